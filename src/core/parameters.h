@@ -1,0 +1,13 @@
+#pragma once
+
+// Parameter ids: 20 for the first number field, 20 + N for the field whose
+// object name ends in _N; 200, 202 and 203 select the shaping mode, 204, 205
+// and 206 the transition mode. Every other id does nothing.
+
+// Stores one input of the calculation state by its parameter id and recomputes
+// the values that follow directly from it. Returns 0 for every id.
+int setParameter(double value, int id);
+
+// Fits the pattern stitch count to whole pattern repeats once the extra
+// stitches are set aside.
+void computePatternRepeats();

@@ -1,0 +1,7 @@
+#include "core/shaping.h"
+
+#include "core/calcstate.h"
+
+void computeShaping()
+{
+}
