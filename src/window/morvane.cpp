@@ -29,14 +29,8 @@ bool Morvane::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void Morvane::showShapingText()
-{
-}
+void Morvane::showShapingText() {}
 
-void Morvane::showPatternText()
-{
-}
+void Morvane::showPatternText() {}
 
-void Morvane::showTransitionText()
-{
-}
+void Morvane::showTransitionText() {}
