@@ -2,7 +2,80 @@
 
 #include "core/calcstate.h"
 
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const int TransitionRefused = 77;
+
+// Fewer stitches: groups of (q + 2) stitches in which the last two are knitted
+// together, S times, then the rest plain.
+int planDecrease()
+{
+    const double from = calc.transFrom;
+    const double to = calc.transTo;
+    const double changing = calc.transStep;
+    if (from / to > 2.0)
+        return TransitionRefused;
+    calc.transGroup = changing;
+    const double quotient = std::floor((from + (-2.0) * changing) / changing);
+    calc.transQuotient = quotient;
+    calc.transRest = from - (quotient + 2) * changing;
+    return 0;
+}
+
+// More stitches: groups of q stitches knitted and one added, S times, then
+// the rest plain. Every group takes the same q stitches, so the groups and
+// the rest use all stitches of the first pattern, whatever the rest is.
+int planIncrease()
+{
+    const double from = calc.transFrom;
+    const double to = calc.transTo;
+    const double changing = calc.transStep;
+    if (to / from > 2.0)
+        return TransitionRefused;
+    const double quotient = std::floor(from / changing);
+    calc.transQuotient = quotient;
+    calc.transRemainder = from - changing * quotient;
+    calc.transGroup = changing;
+    const double groups = calc.transGroup;
+    calc.transRest = to - (groups + quotient * groups);
+    calc.transTotal = (groups + quotient * groups) + calc.transRest;
+    return 0;
+}
+
+} // namespace
+
 int computeTransition()
 {
-    return 0;
+    const double first = calc.trans1Stitches;
+    const double second = calc.trans2Value;
+    if (first == 0 || second == 0)
+        return 0;
+
+    calc.transFrom = first;
+    calc.transTo = second;
+    // Equal inputs leave nothing to plan, in every mode.
+    if (first == second)
+        return 0;
+
+    if (calc.modeTrans2Stitches == 77) {
+        calc.transStep = std::abs(static_cast<int>(first - second));
+    } else {
+        calc.transStep = second;
+        if (calc.modeTransAdd == 77)
+            calc.transTo = first + second;
+        else if (calc.modeTransRemove == 77)
+            calc.transTo = first - second;
+    }
+
+    if (calc.transTo <= 0)
+        return TransitionRefused;
+    if (calc.transStep <= 0)
+        return TransitionRefused;
+
+    if (calc.transFrom > calc.transTo)
+        return planDecrease();
+    return planIncrease();
 }
