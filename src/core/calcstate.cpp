@@ -8,6 +8,21 @@ QString modeTextCount = ruText("1 петле");
 QString modeTextSide = ruText(" ");
 QString modeTextTimes2 = ruText(" ");
 
+namespace {
+
+// Full precision, so that a difference in the last bit shows.
+QString fieldText(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+QString fieldText(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
 bool CalcState::operator==(const CalcState &other) const
 {
 #define LOVERTA_COMPARE_FIELD(type, name)                                                          \
@@ -23,7 +38,7 @@ QStringList CalcState::differences(const CalcState &other) const
     QStringList found;
 #define LOVERTA_DIFF_FIELD(type, name)                                                             \
     if (name != other.name)                                                                        \
-        found << QStringLiteral(#name ": %1 != %2").arg(name).arg(other.name);
+        found << QStringLiteral(#name ": %1 != %2").arg(fieldText(name), fieldText(other.name));
     LOVERTA_CALC_FIELDS(LOVERTA_DIFF_FIELD)
 #undef LOVERTA_DIFF_FIELD
     return found;

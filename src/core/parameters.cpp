@@ -2,11 +2,409 @@
 
 #include "core/calcstate.h"
 
+namespace {
+
+const int flagOn = 77;
+const int flagOff = 0;
+
+// The sample tab treats only a zero divisor as missing.
+double divideUnlessZero(double numerator, double divisor)
+{
+    return divisor != 0 ? numerator / divisor : 0.0;
+}
+
+// The shaping tab treats a divisor that is not positive as missing.
+double divideIfPositive(double numerator, double divisor)
+{
+    return divisor > 0 ? numerator / divisor : 0.0;
+}
+
+// Sample tab results. Each has one formula, shared by every input it depends
+// on; a product is formed in full before it is divided.
+
+void updateStitchesPer10Cm()
+{
+    calc.stitchesPer10Cm = divideUnlessZero(calc.swatchStitches * 10, calc.swatchWidthCm);
+}
+
+void updateRowsPer10Cm()
+{
+    calc.rowsPer10Cm = divideUnlessZero(calc.swatchRows * 10, calc.swatchHeightCm);
+}
+
+void updateStitchesForSize()
+{
+    calc.stitchesForSize =
+        divideUnlessZero(calc.sizeCmInput * calc.swatchStitches, calc.swatchWidthCm);
+}
+
+void updateRowsForSize()
+{
+    calc.rowsForSize = divideUnlessZero(calc.sizeCmInput * calc.swatchRows, calc.swatchHeightCm);
+}
+
+void updateCmForStitches()
+{
+    calc.cmForStitches =
+        divideUnlessZero(calc.stitchesInput * calc.swatchWidthCm, calc.swatchStitches);
+}
+
+void updateCmForRows()
+{
+    calc.cmForRows = divideUnlessZero(calc.rowsInput * calc.swatchHeightCm, calc.swatchRows);
+}
+
+void updateConvStitches()
+{
+    calc.convStitches =
+        divideUnlessZero(calc.givenStitches * (calc.swatchStitches * calc.givenSampleWidthCm),
+                         calc.givenSampleStitches * calc.swatchWidthCm);
+}
+
+void updateConvWidthCm()
+{
+    calc.convWidthCm =
+        divideUnlessZero(calc.givenStitches * calc.givenSampleWidthCm, calc.givenSampleStitches);
+}
+
+void updateConvRows()
+{
+    calc.convRows = divideUnlessZero(calc.givenRows * (calc.swatchRows * calc.givenSampleHeightCm),
+                                     calc.givenSampleRows * calc.swatchHeightCm);
+}
+
+void updateConvLengthCm()
+{
+    calc.convLengthCm =
+        divideUnlessZero(calc.givenRows * calc.givenSampleHeightCm, calc.givenSampleRows);
+}
+
+void updateResultWidthCm()
+{
+    calc.resultWidthCm =
+        divideUnlessZero((calc.swatchStitches * calc.givenSampleWidthCm) * calc.givenSizeCm,
+                         calc.givenSampleStitches * calc.swatchWidthCm);
+}
+
+void updateResultLengthCm()
+{
+    calc.resultLengthCm =
+        divideUnlessZero((calc.swatchRows * calc.givenSampleHeightCm) * calc.givenSizeCm,
+                         calc.givenSampleRows * calc.swatchHeightCm);
+}
+
+// The knitted sample's stitch gauge changed. Its density per 10 cm also
+// becomes the shaping tab's stitch density.
+void updateFromSwatchStitchGauge()
+{
+    updateStitchesPer10Cm();
+    calc.shapeStitchDensity = calc.stitchesPer10Cm;
+    calc.shapeStitchDensityBase = 10;
+    updateStitchesForSize();
+    updateCmForStitches();
+    updateConvStitches();
+    updateResultWidthCm();
+}
+
+// The knitted sample's row gauge changed. Its density per 10 cm also becomes
+// the shaping tab's row density.
+void updateFromSwatchRowGauge()
+{
+    updateRowsPer10Cm();
+    calc.shapeRowDensity = calc.rowsPer10Cm;
+    calc.shapeRowDensityBase = 10;
+    updateRowsForSize();
+    updateCmForRows();
+    updateConvRows();
+    updateResultLengthCm();
+}
+
+void updateFromGivenStitchGauge()
+{
+    updateConvStitches();
+    updateResultWidthCm();
+    updateConvWidthCm();
+}
+
+void updateFromGivenRowGauge()
+{
+    updateConvRows();
+    updateResultLengthCm();
+    updateConvLengthCm();
+}
+
+// The change is the difference of the two counts; it is known only when both
+// counts are given, or when they are equal.
+void updateDeltaFromCounts()
+{
+    const double start = calc.shapeStartStitches;
+    const double end = calc.shapeEndStitches;
+    if (start == end)
+        calc.shapeDelta = 0;
+    if (start > 0 && end > 0)
+        calc.shapeDelta = start > end ? start - end : end - start;
+}
+
+// A new change moves the end count away from the start count in the direction
+// the two counts already point: down for a decrease, up for an increase.
+void updateEndCountFromDelta(double delta)
+{
+    const double start = calc.shapeStartStitches;
+    const double end = calc.shapeEndStitches;
+    if (start > 0 && start > end) {
+        // An end count that was never given is not derived.
+        calc.shapeEndStitches = end > 0 ? start - delta : 0;
+    } else if (start > 0) {
+        calc.shapeEndStitches = start + delta;
+    } else {
+        calc.shapeStartStitches = 0;
+    }
+}
+
+// Both stitch counts from their widths at the shaping tab's stitch density,
+// or 0 for both when the density cannot be used.
+void updateStitchCountsFromWidths(bool densityUsable)
+{
+    if (densityUsable) {
+        calc.shapeStartStitches =
+            (calc.shapeStartCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
+        calc.shapeEndStitches =
+            (calc.shapeEndCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
+    } else {
+        calc.shapeStartStitches = 0;
+        calc.shapeEndStitches = 0;
+    }
+}
+
+// Stitches for a width in cm at the shaping tab's stitch density.
+double stitchesForWidth(double widthCm)
+{
+    if (!(calc.shapeStitchDensity > 0))
+        return 0;
+    return divideIfPositive(widthCm * calc.shapeStitchDensity, calc.shapeStitchDensityBase);
+}
+
+// Width in cm of a stitch count at the shaping tab's stitch density.
+double widthForStitches(double stitches)
+{
+    return divideIfPositive(calc.shapeStitchDensityBase * stitches, calc.shapeStitchDensity);
+}
+
+void setShapingMode(int sides, int oneSide, int herringbone, int twoSides)
+{
+    calc.sidesCount = sides;
+    calc.modeOneSide = oneSide;
+    calc.modeHerringbone = herringbone;
+    calc.modeTwoSides = twoSides;
+}
+
+void setTransitionMode(int secondStitches, int add, int remove)
+{
+    calc.modeTrans2Stitches = secondStitches;
+    calc.modeTransAdd = add;
+    calc.modeTransRemove = remove;
+}
+
+} // namespace
+
 int setParameter(double value, int id)
 {
-    Q_UNUSED(value);
-    Q_UNUSED(id);
+    switch (id) {
+    // Knitted sample
+    case 20:
+        calc.swatchStitches = value;
+        updateFromSwatchStitchGauge();
+        break;
+    case 23:
+        calc.swatchWidthCm = value;
+        updateFromSwatchStitchGauge();
+        break;
+    case 22:
+        calc.swatchRows = value;
+        updateFromSwatchRowGauge();
+        break;
+    case 24:
+        calc.swatchHeightCm = value;
+        updateFromSwatchRowGauge();
+        break;
+
+    // Given sample and the counts stated at its gauge
+    case 27:
+        calc.givenSampleStitches = value;
+        updateFromGivenStitchGauge();
+        break;
+    case 29:
+        calc.givenSampleWidthCm = value;
+        updateFromGivenStitchGauge();
+        break;
+    case 28:
+        calc.givenSampleRows = value;
+        updateFromGivenRowGauge();
+        break;
+    case 30:
+        calc.givenSampleHeightCm = value;
+        updateFromGivenRowGauge();
+        break;
+    case 31:
+        calc.givenStitches = value;
+        updateConvStitches();
+        updateConvWidthCm();
+        break;
+    case 32:
+        calc.givenRows = value;
+        updateConvRows();
+        updateConvLengthCm();
+        break;
+    case 33:
+        calc.givenSizeCm = value;
+        updateResultWidthCm();
+        updateResultLengthCm();
+        break;
+
+    // Sizes and counts to express at the knitted sample's gauge
+    case 35:
+        calc.sizeCmInput = value;
+        updateStitchesForSize();
+        updateRowsForSize();
+        break;
+    case 36:
+        calc.stitchesInput = value;
+        updateCmForStitches();
+        break;
+    case 37:
+        calc.rowsInput = value;
+        updateCmForRows();
+        break;
+
+    // Pattern repeats
+    case 25:
+        calc.patternStitches = value;
+        computePatternRepeats();
+        break;
+    case 26:
+        calc.patternRepeat = value;
+        computePatternRepeats();
+        break;
+    case 34:
+        calc.patternExtra = value;
+        computePatternRepeats();
+        break;
+
+    // Shaping rows, tied to their length by the row density
+    case 39:
+        calc.shapeRows = value;
+        calc.flagByChart = 0;
+        calc.shapeRowsCm = divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
+        calc.chartRows = value;
+        break;
+    case 40:
+        calc.shapeRowsCm = value;
+        calc.shapeRows = divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
+        break;
+    case 41:
+        calc.shapeRowDensity = value;
+        calc.shapeRows = divideIfPositive(value * calc.shapeRowsCm, calc.shapeRowDensityBase);
+        break;
+    case 48:
+        calc.shapeRowDensityBase = value;
+        calc.shapeRows = divideIfPositive(calc.shapeRowDensity * calc.shapeRowsCm, value);
+        break;
+
+    // Shaping stitch counts, tied to their widths by the stitch density
+    case 42:
+        calc.shapeStartStitches = value;
+        calc.shapeStartCm = widthForStitches(value);
+        updateDeltaFromCounts();
+        break;
+    case 43:
+        calc.shapeEndStitches = value;
+        calc.shapeEndCm = widthForStitches(value);
+        updateDeltaFromCounts();
+        break;
+    case 44:
+        calc.shapeDelta = value;
+        calc.flagByChart = 0;
+        updateEndCountFromDelta(value);
+        calc.chartDelta = value;
+        break;
+    case 45:
+        calc.shapeStartCm = value;
+        calc.shapeStartStitches = stitchesForWidth(value);
+        break;
+    case 46:
+        calc.shapeEndCm = value;
+        calc.shapeEndStitches = stitchesForWidth(value);
+        break;
+    case 47:
+        calc.shapeStitchDensity = value;
+        updateStitchCountsFromWidths(calc.shapeStitchDensityBase > 0);
+        break;
+    case 49:
+        calc.shapeStitchDensityBase = value;
+        updateStitchCountsFromWidths(calc.shapeStitchDensity > 0 && value > 0);
+        break;
+
+    // Stored only: the chart and the transition plan are worked out when they
+    // are shown.
+    case 50:
+        calc.chartRows = value;
+        break;
+    case 51:
+        calc.chartDelta = value;
+        break;
+    case 38:
+        calc.trans1Stitches = value;
+        break;
+    case 52:
+        calc.trans2Value = value;
+        break;
+
+    // Shaping mode; the value is ignored
+    case 200:
+        setShapingMode(1, flagOn, flagOff, flagOff);
+        break;
+    case 202:
+        setShapingMode(2, flagOff, flagOn, flagOff);
+        break;
+    case 203:
+        setShapingMode(2, flagOff, flagOff, flagOn);
+        break;
+
+    // Transition mode; the value is ignored
+    case 204:
+        setTransitionMode(flagOn, flagOff, flagOff);
+        break;
+    case 205:
+        setTransitionMode(flagOff, flagOn, flagOff);
+        break;
+    case 206:
+        setTransitionMode(flagOff, flagOff, flagOn);
+        break;
+
+    default:
+        // No input bears this id.
+        break;
+    }
     return 0;
 }
 
-void computePatternRepeats() {}
+void computePatternRepeats()
+{
+    // int conversion truncates toward zero, as does int division below.
+    const int repeat = static_cast<int>(calc.patternRepeat);
+    if (repeat == 0)
+        return; // keep the last fit
+    const int stitches = static_cast<int>(calc.patternStitches);
+    const int extra = static_cast<int>(calc.patternExtra);
+    const int toFit = stitches - extra;
+
+    calc.repeatCount = toFit / repeat;
+    calc.repeatRemainder = toFit - calc.repeatCount * repeat;
+    if (calc.repeatRemainder != 0) {
+        calc.adjustedDown = stitches - calc.repeatRemainder;
+        calc.adjustedUp = repeat + stitches - calc.repeatRemainder;
+    } else {
+        calc.adjustedDown = 0;
+        calc.adjustedUp = 0;
+    }
+}
