@@ -10,6 +10,7 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
     resetCalculationState();
+    ui->Drawwidget->installEventFilter(this);
 }
 
 Morvane::~Morvane()
@@ -24,19 +25,8 @@ void Morvane::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
-bool Morvane::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
-}
+void Morvane::showShapingText() {}
 
-void Morvane::showShapingText()
-{
-}
+void Morvane::showPatternText() {}
 
-void Morvane::showPatternText()
-{
-}
-
-void Morvane::showTransitionText()
-{
-}
+void Morvane::showTransitionText() {}
