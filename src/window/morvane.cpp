@@ -10,6 +10,7 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
     resetCalculationState();
+    ui->Drawwidget->installEventFilter(this);
 }
 
 Morvane::~Morvane()
@@ -22,11 +23,6 @@ void Morvane::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         ui->retranslateUi(this);
-}
-
-bool Morvane::eventFilter(QObject *watched, QEvent *event)
-{
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Morvane::showShapingText() {}
