@@ -6,3 +6,8 @@ void Morvane::drawShapingChart(QPainter *painter)
 {
     Q_UNUSED(painter);
 }
+
+bool Morvane::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
