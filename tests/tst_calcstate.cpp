@@ -22,7 +22,8 @@ private slots:
         expected.modeOneSide = 77;
         expected.modeTrans2Stitches = 77;
         expected.sidesCount = 1;
-        QVERIFY2(calc == expected, qPrintable(calc.differences(expected).join(QLatin1String("; "))));
+        QVERIFY2(calc == expected,
+                 qPrintable(calc.differences(expected).join(QLatin1String("; "))));
     }
 
     void resetKeepsPatternAndTransitionInputs()
@@ -61,10 +62,12 @@ private slots:
         QTest::addColumn<QString>("side");
         QTest::addColumn<QString>("times2");
         QTest::newRow("herringbone") << 1 << QString::fromUtf8("2 петли") << QStringLiteral(" ")
-                                     << QString::fromUtf8(" \u0445" "2 ");
-        QTest::newRow("two sides") << 2 << QString::fromUtf8("1 петле")
-                                   << QString::fromUtf8("с каждой стороны")
-                                   << QString::fromUtf8(" \u0445" "2 ");
+                                     << QString::fromUtf8(" \u0445"
+                                                          "2 ");
+        QTest::newRow("two sides")
+            << 2 << QString::fromUtf8("1 петле") << QString::fromUtf8("с каждой стороны")
+            << QString::fromUtf8(" \u0445"
+                                 "2 ");
         QTest::newRow("one side") << 0 << QString::fromUtf8("1 петле") << QStringLiteral(" ")
                                   << QStringLiteral(" ");
     }

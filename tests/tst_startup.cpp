@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 
 // The window as the program starts it: title, icon, size, tabs, the style
@@ -92,14 +93,15 @@ private slots:
         QCOMPARE(window.windowTitle(), QString::fromUtf8("Ловерта 2.0"));
     }
 
-    void styleIsCleanlooksOrFusion()
+    void styleIsCleanlooksWhereThePluginIsInstalled()
     {
-        QStyle *style = createAppStyle();
+        const bool pluginInstalled =
+            QStyleFactory::keys().contains(QStringLiteral("Cleanlooks"), Qt::CaseInsensitive);
+        QScopedPointer<QStyle> style(createAppStyle());
         QVERIFY(style);
-        const QString name = style->objectName().toLower();
-        QVERIFY2(name == QLatin1String("cleanlooks") || name == QLatin1String("fusion"),
-                 qPrintable(name));
-        delete style;
+        const QString expected =
+            pluginInstalled ? QStringLiteral("cleanlooks") : QStringLiteral("fusion");
+        QCOMPARE(style->objectName().toLower(), expected);
     }
 };
 

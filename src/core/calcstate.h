@@ -102,7 +102,10 @@ struct CalcState
 #undef LOVERTA_DECLARE_FIELD
 
     bool operator==(const CalcState &other) const;
-    bool operator!=(const CalcState &other) const { return !(*this == other); }
+    bool operator!=(const CalcState &other) const
+    {
+        return !(*this == other);
+    }
 
     // Names and values of the fields in which this state differs from other,
     // for readable test failures.

@@ -9,6 +9,4 @@ int setParameter(double value, int id)
     return 0;
 }
 
-void computePatternRepeats()
-{
-}
+void computePatternRepeats() {}

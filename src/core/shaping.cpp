@@ -2,6 +2,4 @@
 
 #include "core/calcstate.h"
 
-void computeShaping()
-{
-}
+void computeShaping() {}

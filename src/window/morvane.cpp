@@ -34,8 +34,7 @@ constexpr Update push(QDoubleSpinBox *Ui_Morvane::*field, double CalcState::*val
     return {nullptr, field, value};
 }
 
-template <std::size_t N>
-void apply(Ui_Morvane *ui, const Update (&updates)[N])
+template <std::size_t N> void apply(Ui_Morvane *ui, const Update (&updates)[N])
 {
     for (const Update &update : updates) {
         const double value = calc.*update.value;
@@ -54,8 +53,7 @@ struct Reset
     double value;
 };
 
-template <std::size_t N>
-void apply(Ui_Morvane *ui, const Reset (&resets)[N])
+template <std::size_t N> void apply(Ui_Morvane *ui, const Reset (&resets)[N])
 {
     for (const Reset &reset : resets)
         (ui->*reset.field)->setValue(reset.value);
