@@ -1,15 +1,224 @@
 #include "window/morvane.h"
 
 #include "core/calcstate.h"
+#include "core/parameters.h"
 #include "core/texts.h"
 #include "ui_morvane.h"
 
 #include <QEvent>
 
+namespace {
+
+// The tab widget's index of the chart tab.
+constexpr int ChartTabIndex = 2;
+
+// One step of a slot's list of updates: either an output field shows a value
+// of the calculation state, or a number field takes it with setValue. The
+// value is read when the step runs, so it already holds what the slots run by
+// earlier steps have changed. A setValue that changes a field runs that
+// field's own slot at once, before the next step.
+struct Update
+{
+    QLabel *Ui_Morvane::*output;
+    QDoubleSpinBox *Ui_Morvane::*field;
+    double CalcState::*value;
+};
+
+constexpr Update show(QLabel *Ui_Morvane::*output, double CalcState::*value)
+{
+    return {output, nullptr, value};
+}
+
+constexpr Update push(QDoubleSpinBox *Ui_Morvane::*field, double CalcState::*value)
+{
+    return {nullptr, field, value};
+}
+
+template <std::size_t N> void apply(Ui_Morvane *ui, const Update (&updates)[N])
+{
+    for (const Update &update : updates) {
+        const double value = calc.*update.value;
+        if (update.output)
+            (ui->*update.output)->setText(QString::number(value, 'g', 6));
+        else
+            (ui->*update.field)->setValue(value);
+    }
+}
+
+// One step of a reset button: a number field set to a value from code, which
+// runs its slot when the value changes.
+struct Reset
+{
+    QDoubleSpinBox *Ui_Morvane::*field;
+    double value;
+};
+
+template <std::size_t N> void apply(Ui_Morvane *ui, const Reset (&resets)[N])
+{
+    for (const Reset &reset : resets)
+        (ui->*reset.field)->setValue(reset.value);
+}
+
+using U = Ui_Morvane;
+using S = CalcState;
+
+// Sample tab: the knitted sample's stitches or width; the stitch density goes
+// on to the shaping tab, whose chains run before the remaining outputs.
+constexpr Update stitchSampleUpdates[] = {
+    show(&U::outputWidget, &S::stitchesPer10Cm),
+    push(&U::doubleSpinBox_27, &S::shapeStitchDensity),
+    push(&U::doubleSpinBox_29, &S::shapeStitchDensityBase),
+    show(&U::outputWidget_2, &S::stitchesForSize),
+    show(&U::outputWidget_4, &S::cmForStitches),
+    show(&U::outputWidget_6, &S::convStitches),
+    show(&U::outputWidget_10, &S::resultWidthCm),
+};
+// The knitted sample's rows or height; the row density goes on likewise.
+constexpr Update rowSampleUpdates[] = {
+    show(&U::outputWidget_1, &S::rowsPer10Cm),
+    push(&U::doubleSpinBox_21, &S::shapeRowDensity),
+    push(&U::doubleSpinBox_28, &S::shapeRowDensityBase),
+    show(&U::outputWidget_3, &S::rowsForSize),
+    show(&U::outputWidget_5, &S::cmForRows),
+    show(&U::outputWidget_8, &S::convRows),
+    show(&U::outputWidget_11, &S::resultLengthCm),
+};
+// The given sample's stitches or width.
+constexpr Update givenStitchSampleUpdates[] = {
+    show(&U::outputWidget_6, &S::convStitches),
+    show(&U::outputWidget_10, &S::resultWidthCm),
+    show(&U::outputWidget_7, &S::convWidthCm),
+};
+// The given sample's rows or height.
+constexpr Update givenRowSampleUpdates[] = {
+    show(&U::outputWidget_8, &S::convRows),
+    show(&U::outputWidget_11, &S::resultLengthCm),
+    show(&U::outputWidget_9, &S::convLengthCm),
+};
+constexpr Update givenStitchesUpdates[] = {
+    show(&U::outputWidget_6, &S::convStitches),
+    show(&U::outputWidget_7, &S::convWidthCm),
+};
+constexpr Update givenRowsUpdates[] = {
+    show(&U::outputWidget_8, &S::convRows),
+    show(&U::outputWidget_9, &S::convLengthCm),
+};
+constexpr Update givenSizeUpdates[] = {
+    show(&U::outputWidget_10, &S::resultWidthCm),
+    show(&U::outputWidget_11, &S::resultLengthCm),
+};
+constexpr Update sizeUpdates[] = {
+    show(&U::outputWidget_2, &S::stitchesForSize),
+    show(&U::outputWidget_3, &S::rowsForSize),
+};
+constexpr Update stitchesUpdates[] = {
+    show(&U::outputWidget_4, &S::cmForStitches),
+};
+constexpr Update rowsUpdates[] = {
+    show(&U::outputWidget_5, &S::cmForRows),
+};
+
+constexpr Reset sampleTabReset[] = {
+    {&U::doubleSpinBox, 0},    {&U::doubleSpinBox_2, 0},  {&U::doubleSpinBox_3, 0},
+    {&U::doubleSpinBox_4, 0},  {&U::doubleSpinBox_7, 0},  {&U::doubleSpinBox_8, 0},
+    {&U::doubleSpinBox_9, 0},  {&U::doubleSpinBox_10, 0}, {&U::doubleSpinBox_11, 0},
+    {&U::doubleSpinBox_12, 0}, {&U::doubleSpinBox_13, 0}, {&U::doubleSpinBox_15, 0},
+    {&U::doubleSpinBox_16, 0}, {&U::doubleSpinBox_17, 0},
+};
+
+// Shaping tab: a stitch density or its base rescales both counts and sizes.
+constexpr Update stitchDensityUpdates[] = {
+    push(&U::doubleSpinBox_22, &S::shapeStartStitches),
+    push(&U::doubleSpinBox_23, &S::shapeEndStitches),
+    push(&U::doubleSpinBox_25, &S::shapeStartCm),
+    push(&U::doubleSpinBox_26, &S::shapeEndCm),
+    push(&U::doubleSpinBox_24, &S::shapeDelta),
+    push(&U::doubleSpinBox_31, &S::chartDelta),
+};
+constexpr Update endCmUpdates[] = {
+    push(&U::doubleSpinBox_23, &S::shapeEndStitches),
+    push(&U::doubleSpinBox_24, &S::shapeDelta),
+    push(&U::doubleSpinBox_31, &S::chartDelta),
+};
+constexpr Update startCmUpdates[] = {
+    push(&U::doubleSpinBox_22, &S::shapeStartStitches),
+    push(&U::doubleSpinBox_24, &S::shapeDelta),
+    push(&U::doubleSpinBox_31, &S::chartDelta),
+};
+constexpr Update endStitchesUpdates[] = {
+    push(&U::doubleSpinBox_26, &S::shapeEndCm),
+    push(&U::doubleSpinBox_24, &S::shapeDelta),
+    push(&U::doubleSpinBox_31, &S::chartDelta),
+};
+constexpr Update startStitchesUpdates[] = {
+    push(&U::doubleSpinBox_25, &S::shapeStartCm),
+    push(&U::doubleSpinBox_24, &S::shapeDelta),
+    push(&U::doubleSpinBox_31, &S::chartDelta),
+};
+constexpr Update deltaUpdates[] = {
+    push(&U::doubleSpinBox_22, &S::shapeStartStitches),
+    push(&U::doubleSpinBox_23, &S::shapeEndStitches),
+    push(&U::doubleSpinBox_25, &S::shapeStartCm),
+    push(&U::doubleSpinBox_26, &S::shapeEndCm),
+    push(&U::doubleSpinBox_31, &S::chartDelta),
+};
+// A row density or its base rescales the rows.
+constexpr Update rowDensityUpdates[] = {
+    push(&U::doubleSpinBox_19, &S::shapeRows),
+    push(&U::doubleSpinBox_20, &S::shapeRowsCm),
+    push(&U::doubleSpinBox_30, &S::chartRows),
+};
+constexpr Update rowsCmUpdates[] = {
+    push(&U::doubleSpinBox_19, &S::shapeRows),
+    push(&U::doubleSpinBox_21, &S::shapeRowDensity),
+    push(&U::doubleSpinBox_30, &S::chartRows),
+};
+constexpr Update shapeRowsUpdates[] = {
+    push(&U::doubleSpinBox_20, &S::shapeRowsCm),
+    push(&U::doubleSpinBox_30, &S::chartRows),
+};
+
+constexpr Reset shapingTabReset[] = {
+    {&U::doubleSpinBox_28, 10}, {&U::doubleSpinBox_29, 10}, {&U::doubleSpinBox_19, 0},
+    {&U::doubleSpinBox_20, 0},  {&U::doubleSpinBox_21, 0},  {&U::doubleSpinBox_22, 0},
+    {&U::doubleSpinBox_23, 0},  {&U::doubleSpinBox_24, 0},  {&U::doubleSpinBox_25, 0},
+    {&U::doubleSpinBox_26, 0},  {&U::doubleSpinBox_27, 0},
+};
+
+// Patterns tab.
+constexpr Reset repeatReset[] = {
+    {&U::doubleSpinBox_5, 0},
+    {&U::doubleSpinBox_6, 0},
+    {&U::doubleSpinBox_14, 0},
+};
+constexpr Reset transitionReset[] = {
+    {&U::doubleSpinBox_18, 0},
+    {&U::doubleSpinBox_32, 0},
+};
+
+// Parameter ids of the mode buttons.
+enum ModeId {
+    OneSideMode = 200,
+    HerringboneMode = 202,
+    TwoSidesMode = 203,
+    Pattern2StitchesMode = 204,
+    AddStitchesMode = 205,
+    RemoveStitchesMode = 206,
+};
+
+int flipped(int toggle)
+{
+    return toggle == 0 ? 1 : 0;
+}
+
+} // namespace
+
 Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
     resetCalculationState();
+    ui->radioButton->setChecked(true);
+    ui->textBrowser->clear();
     ui->Drawwidget->installEventFilter(this);
 }
 
@@ -25,8 +234,327 @@ void Morvane::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
-void Morvane::showShapingText() {}
+void Morvane::showShapingText()
+{
+    const bool oneSide = ui->radioButton->isChecked();
+    const bool twoSides = !oneSide && ui->radioButton_3->isChecked();
+    if (const std::optional<QString> text = buildShapingText(oneSide, twoSides))
+        ui->textBrowser->setText(*text);
+}
 
-void Morvane::showPatternText() {}
+void Morvane::showPatternText()
+{
+    ui->textBrowser_2->setText(buildPatternText());
+}
 
-void Morvane::showTransitionText() {}
+void Morvane::showTransitionText()
+{
+    ui->textBrowser_3->setText(buildTransitionText());
+}
+
+// Sample tab ----------------------------------------------------------------
+
+void Morvane::on_doubleSpinBox_valueChanged(double value)
+{
+    setParameter(value, 20);
+    apply(ui, stitchSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_3_valueChanged(double value)
+{
+    setParameter(value, 23);
+    apply(ui, stitchSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_2_valueChanged(double value)
+{
+    setParameter(value, 22);
+    apply(ui, rowSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_4_valueChanged(double value)
+{
+    setParameter(value, 24);
+    apply(ui, rowSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_7_valueChanged(double value)
+{
+    setParameter(value, 27);
+    apply(ui, givenStitchSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_9_valueChanged(double value)
+{
+    setParameter(value, 29);
+    apply(ui, givenStitchSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_8_valueChanged(double value)
+{
+    setParameter(value, 28);
+    apply(ui, givenRowSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_10_valueChanged(double value)
+{
+    setParameter(value, 30);
+    apply(ui, givenRowSampleUpdates);
+}
+
+void Morvane::on_doubleSpinBox_11_valueChanged(double value)
+{
+    setParameter(value, 31);
+    apply(ui, givenStitchesUpdates);
+}
+
+void Morvane::on_doubleSpinBox_12_valueChanged(double value)
+{
+    setParameter(value, 32);
+    apply(ui, givenRowsUpdates);
+}
+
+void Morvane::on_doubleSpinBox_13_valueChanged(double value)
+{
+    setParameter(value, 33);
+    apply(ui, givenSizeUpdates);
+}
+
+void Morvane::on_doubleSpinBox_15_valueChanged(double value)
+{
+    setParameter(value, 35);
+    apply(ui, sizeUpdates);
+}
+
+void Morvane::on_doubleSpinBox_16_valueChanged(double value)
+{
+    setParameter(value, 36);
+    apply(ui, stitchesUpdates);
+}
+
+void Morvane::on_doubleSpinBox_17_valueChanged(double value)
+{
+    setParameter(value, 37);
+    apply(ui, rowsUpdates);
+}
+
+void Morvane::on_pushButton_clicked()
+{
+    apply(ui, sampleTabReset);
+}
+
+// Shaping tab ---------------------------------------------------------------
+
+void Morvane::on_doubleSpinBox_29_valueChanged(double value)
+{
+    setParameter(value, 49);
+    apply(ui, stitchDensityUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_27_valueChanged(double value)
+{
+    setParameter(value, 47);
+    apply(ui, stitchDensityUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_26_valueChanged(double value)
+{
+    setParameter(value, 46);
+    apply(ui, endCmUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_25_valueChanged(double value)
+{
+    setParameter(value, 45);
+    apply(ui, startCmUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_23_valueChanged(double value)
+{
+    setParameter(value, 43);
+    apply(ui, endStitchesUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_22_valueChanged(double value)
+{
+    setParameter(value, 42);
+    apply(ui, startStitchesUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_24_valueChanged(double value)
+{
+    // A stitch change typed here returns the chart to following the text.
+    ui->pushButton_6->setChecked(false);
+    setParameter(value, 44);
+    apply(ui, deltaUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_28_valueChanged(double value)
+{
+    setParameter(value, 48);
+    apply(ui, rowDensityUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_21_valueChanged(double value)
+{
+    setParameter(value, 41);
+    apply(ui, rowDensityUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_20_valueChanged(double value)
+{
+    setParameter(value, 40);
+    apply(ui, rowsCmUpdates);
+    showShapingText();
+}
+
+void Morvane::on_doubleSpinBox_19_valueChanged(double value)
+{
+    // A row count typed here returns the chart to following the text.
+    ui->pushButton_6->setChecked(false);
+    setParameter(value, 39);
+    apply(ui, shapeRowsUpdates);
+    showShapingText();
+}
+
+void Morvane::on_radioButton_clicked()
+{
+    setOneSideModeTexts();
+    setParameter(0, OneSideMode);
+    showShapingText();
+}
+
+void Morvane::on_radioButton_2_clicked()
+{
+    setHerringboneModeTexts();
+    setParameter(0, HerringboneMode);
+    showShapingText();
+}
+
+void Morvane::on_radioButton_3_clicked()
+{
+    setTwoSidesModeTexts();
+    setParameter(0, TwoSidesMode);
+    showShapingText();
+}
+
+void Morvane::on_pushButton_2_clicked()
+{
+    ui->radioButton->setChecked(true);
+    setOneSideModeTexts();
+    setParameter(0, OneSideMode);
+    apply(ui, shapingTabReset);
+}
+
+// Chart tab -----------------------------------------------------------------
+
+void Morvane::chartFieldChanged(double value, int id)
+{
+    // Typed on the chart tab itself, the chart's numbers no longer follow
+    // the text: the chart is drawn along its diagonal.
+    if (ui->tabWidget->currentIndex() == ChartTabIndex) {
+        calc.flagByChart = 1;
+        ui->pushButton_6->setChecked(true);
+    }
+    setParameter(value, id);
+    ui->Drawwidget->update();
+}
+
+void Morvane::on_doubleSpinBox_31_valueChanged(double value)
+{
+    chartFieldChanged(value, 51);
+}
+
+void Morvane::on_doubleSpinBox_30_valueChanged(double value)
+{
+    chartFieldChanged(value, 50);
+}
+
+void Morvane::on_pushButton_7_clicked()
+{
+    calc.flagEvery2Rows = flipped(calc.flagEvery2Rows);
+    ui->Drawwidget->update();
+}
+
+void Morvane::on_pushButton_5_clicked()
+{
+    calc.flagIncrease = flipped(calc.flagIncrease);
+    ui->Drawwidget->update();
+}
+
+void Morvane::on_pushButton_6_clicked()
+{
+    calc.flagByChart = flipped(calc.flagByChart);
+    ui->Drawwidget->update();
+}
+
+// Patterns tab --------------------------------------------------------------
+
+void Morvane::on_doubleSpinBox_5_valueChanged(double value)
+{
+    setParameter(value, 25);
+    showPatternText();
+}
+
+void Morvane::on_doubleSpinBox_6_valueChanged(double value)
+{
+    setParameter(value, 26);
+    showPatternText();
+}
+
+void Morvane::on_doubleSpinBox_14_valueChanged(double value)
+{
+    setParameter(value, 34);
+    showPatternText();
+}
+
+void Morvane::on_pushButton_4_clicked()
+{
+    apply(ui, repeatReset);
+}
+
+void Morvane::on_doubleSpinBox_18_valueChanged(double value)
+{
+    setParameter(value, 38);
+    showTransitionText();
+}
+
+void Morvane::on_doubleSpinBox_32_valueChanged(double value)
+{
+    setParameter(value, 52);
+    showTransitionText();
+}
+
+void Morvane::on_radioButton_4_clicked()
+{
+    setParameter(0, Pattern2StitchesMode);
+    showTransitionText();
+}
+
+void Morvane::on_radioButton_5_clicked()
+{
+    setParameter(0, AddStitchesMode);
+    showTransitionText();
+}
+
+void Morvane::on_radioButton_6_clicked()
+{
+    setParameter(0, RemoveStitchesMode);
+    showTransitionText();
+}
+
+void Morvane::on_pushButton_9_clicked()
+{
+    ui->radioButton_4->setChecked(true);
+    setParameter(0, Pattern2StitchesMode);
+    apply(ui, transitionReset);
+}
