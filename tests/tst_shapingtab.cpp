@@ -298,8 +298,8 @@ private slots:
         Morvane window;
         auto *rows = widget<QDoubleSpinBox>(window, "doubleSpinBox_19");
         auto *rowDensityBase = widget<QDoubleSpinBox>(window, "doubleSpinBox_28");
-        rows->setValue(48);
         rowDensityBase->setValue(12.5);
+        rows->setValue(48);
         widget<QRadioButton>(window, "radioButton_3")->setChecked(true);
         auto *instructions = widget<QTextBrowser>(window, "textBrowser");
         instructions->setText(QStringLiteral("instructions"));

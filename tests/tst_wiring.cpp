@@ -257,20 +257,22 @@ void WiringTest::sampleGaugeSetsTheBaseBackToTen()
 
 void WiringTest::sampleRowGaugeReturnsChartToTextMode()
 {
-    // State: 10 cm of rows at 30 rows per 10 cm, the chart following its
-    // diagonal.
-    field("doubleSpinBox_21")->setValue(30);
+    // State: a knitted sample of 30 rows in 10 cm, 10 cm of rows to shape,
+    // and the chart following its diagonal.
+    field("doubleSpinBox_4")->setValue(10);
+    field("doubleSpinBox_2")->setValue(30);
     field("doubleSpinBox_20")->setValue(10);
+    QCOMPARE(field("doubleSpinBox_19")->value(), 30.0);
     showTab(2);
     field("doubleSpinBox_30")->setValue(12);
     QCOMPARE(calc.flagByChart, 1);
     showTab(0);
 
-    // Action: a knitted sample of 40 rows in 10 cm.
-    field("doubleSpinBox_4")->setValue(10);
+    // Action: the sample is recounted as 40 rows in 10 cm.
     field("doubleSpinBox_2")->setValue(40);
 
     // Expected: 40 rows on the shaping tab and on the chart, text mode again.
+    QCOMPARE(field("doubleSpinBox_21")->value(), 40.0);
     QCOMPARE(field("doubleSpinBox_19")->value(), 40.0);
     QCOMPARE(field("doubleSpinBox_30")->value(), 40.0);
     QCOMPARE(calc.flagByChart, 0);
