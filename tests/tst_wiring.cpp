@@ -5,6 +5,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void init();
     void cleanup();
 
+    void slotsInDeclarationOrder();
     void everyNumberFieldStoresItsValue_data();
     void everyNumberFieldStoresItsValue();
     void modeButtonsSelectTheirMode_data();
@@ -97,6 +99,68 @@ void WiringTest::enterStitchDensityAndStart()
     field("doubleSpinBox_27")->setValue(20);
     field("doubleSpinBox_22")->setValue(100);
     QCOMPARE(field("doubleSpinBox_25")->value(), 50.0);
+}
+
+void WiringTest::slotsInDeclarationOrder()
+{
+    // The window's meta-object lists its 45 slots in this order, each named
+    // for the widget and signal it is connected to by name.
+    const QStringList expected = {
+        "on_pushButton_9_clicked()",
+        "on_pushButton_4_clicked()",
+        "on_pushButton_2_clicked()",
+        "on_pushButton_clicked()",
+        "on_doubleSpinBox_32_valueChanged(double)",
+        "on_doubleSpinBox_18_valueChanged(double)",
+        "on_radioButton_6_clicked()",
+        "on_radioButton_5_clicked()",
+        "on_radioButton_4_clicked()",
+        "on_doubleSpinBox_14_valueChanged(double)",
+        "on_doubleSpinBox_6_valueChanged(double)",
+        "on_doubleSpinBox_5_valueChanged(double)",
+        "on_doubleSpinBox_31_valueChanged(double)",
+        "on_doubleSpinBox_30_valueChanged(double)",
+        "on_pushButton_7_clicked()",
+        "on_pushButton_6_clicked()",
+        "on_doubleSpinBox_29_valueChanged(double)",
+        "on_doubleSpinBox_27_valueChanged(double)",
+        "on_doubleSpinBox_26_valueChanged(double)",
+        "on_doubleSpinBox_25_valueChanged(double)",
+        "on_doubleSpinBox_23_valueChanged(double)",
+        "on_doubleSpinBox_22_valueChanged(double)",
+        "on_doubleSpinBox_24_valueChanged(double)",
+        "on_radioButton_3_clicked()",
+        "on_radioButton_2_clicked()",
+        "on_radioButton_clicked()",
+        "on_pushButton_5_clicked()",
+        "on_doubleSpinBox_28_valueChanged(double)",
+        "on_doubleSpinBox_21_valueChanged(double)",
+        "on_doubleSpinBox_20_valueChanged(double)",
+        "on_doubleSpinBox_19_valueChanged(double)",
+        "on_doubleSpinBox_13_valueChanged(double)",
+        "on_doubleSpinBox_12_valueChanged(double)",
+        "on_doubleSpinBox_11_valueChanged(double)",
+        "on_doubleSpinBox_10_valueChanged(double)",
+        "on_doubleSpinBox_8_valueChanged(double)",
+        "on_doubleSpinBox_9_valueChanged(double)",
+        "on_doubleSpinBox_7_valueChanged(double)",
+        "on_doubleSpinBox_17_valueChanged(double)",
+        "on_doubleSpinBox_16_valueChanged(double)",
+        "on_doubleSpinBox_15_valueChanged(double)",
+        "on_doubleSpinBox_4_valueChanged(double)",
+        "on_doubleSpinBox_2_valueChanged(double)",
+        "on_doubleSpinBox_3_valueChanged(double)",
+        "on_doubleSpinBox_valueChanged(double)",
+    };
+    const QMetaObject &meta = Morvane::staticMetaObject;
+    QStringList declared;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod method = meta.method(i);
+        QCOMPARE(method.methodType(), QMetaMethod::Slot);
+        QCOMPARE(method.access(), QMetaMethod::Private);
+        declared << QString::fromLatin1(method.methodSignature());
+    }
+    QCOMPARE(declared, expected);
 }
 
 void WiringTest::everyNumberFieldStoresItsValue_data()
