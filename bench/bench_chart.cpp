@@ -18,8 +18,8 @@
 //                        fields) at one pixel each
 // <mode> is text (the staircase) or chart (the walk along the diagonal).
 // Counters: the floor's time (floor_ms) and the program's over it (ratio),
-// grid lines drawn, texts, path points, and whether the floor's picture
-// equals the program's.
+// lines drawn (grid_lines: the grid and the red line), texts, path points,
+// and whether the floor's picture equals the program's.
 
 #include "benchsupport.h"
 
