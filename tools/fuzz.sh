@@ -6,6 +6,8 @@
 #   FUZZ_SECONDS  how long to fuzz (default 60)
 #   FUZZ_JOBS     parallel fuzzing processes (default 1)
 #
+# With --replay it only builds and runs every saved input once (as CI does).
+#
 # A crash, undefined behaviour or a broken invariant stops the run and leaves
 # the input in build-fuzz/artifacts/; replay it with
 #   build-fuzz/fuzz/fuzz_core build-fuzz/artifacts/crash-...
@@ -17,6 +19,10 @@ build_dir=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLOVERTA_BUILD_FUZZ=ON -DLOVERTA_SANITIZE=ON -DLOVERTA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --target fuzz_core -j"$(nproc)"
+if [[ "${1:-}" == --replay ]]; then
+    (cd "$build_dir" && ctest --output-on-failure)
+    exit
+fi
 
 fuzzer="$build_dir/fuzz/fuzz_core"
 saved=fuzz/corpus/core
