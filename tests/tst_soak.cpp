@@ -273,12 +273,20 @@ void SoakTest::typeIntoField()
             // Key by key: each keystroke that makes a new value runs the
             // field's chain, which may rewrite the field under the cursor.
             const QString text = randomTypedText();
-            for (const QChar ch : text) {
-                if (ch.unicode() < 0x80) {
-                    QTest::keyClick(field, char(ch.unicode()));
-                } else {
-                    // A letter of another keyboard layout: its key code is the
-                    // upper-case letter, as Qt's key codes go.
+            bool ascii = true;
+            for (const QChar ch : text)
+                ascii = ascii && ch.unicode() < 0x80;
+            if (ascii) {
+                QTest::keyClicks(field, text);
+            } else {
+                for (const QChar ch : text) {
+                    if (ch.unicode() < 0x80) {
+                        QTest::keyClick(field, char(ch.unicode()));
+                        continue;
+                    }
+                    // A letter of another keyboard layout, which keyClicks
+                    // cannot send: its key code is the upper-case letter, as
+                    // Qt's key codes go.
                     const auto key = Qt::Key(ch.toUpper().unicode());
                     QTest::sendKeyEvent(QTest::Press, field, key, QString(ch), Qt::NoModifier);
                     QTest::sendKeyEvent(QTest::Release, field, key, QString(ch), Qt::NoModifier);
