@@ -828,6 +828,20 @@ private slots:
         QTest::newRow("more extra than stitches") << 10.0 << 3.0 << 15.0 << -1 << -2 << 12 << 15;
         QTest::newRow("fractions truncate") << 100.9 << 8.9 << 5.9 << 11 << 7 << 93 << 101;
         QTest::newRow("only extra stitches") << 5.0 << 8.0 << 5.0 << 0 << 0 << 0 << 0;
+        // Values no field can hold: each input is bounded to the int range
+        // (NaN counts as 0), the arithmetic is done in 64 bits and each result
+        // is bounded to the int range again.
+        QTest::newRow("stitches beyond the int range")
+            << 1e300 << 8.0 << 0.0 << 268435455 << 7 << 2147483640 << 2147483647;
+        QTest::newRow("NaN stitches") << qQNaN() << 8.0 << 0.0 << 0 << 0 << 0 << 0;
+        QTest::newRow("difference beyond the int range")
+            << 2e9 << 1.0 << -2e9 << 2147483647 << 0 << 0 << 0;
+        QTest::newRow("smallest int by minus one")
+            << -3e9 << -1.0 << 0.0 << 2147483647 << 0 << 0 << 0;
+        QTest::newRow("stitches less extra beyond the int range")
+            << 2147483000.0 << 1000.0 << -1000.0 << 2147484 << 0 << 0 << 0;
+        QTest::newRow("repeat plus stitches beyond the int range")
+            << 2147483000.0 << 1000.0 << -500.0 << 2147483 << 500 << 2147482500 << 2147483500;
     }
 
     void patternRepeatFit()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 enum Mode { OneSide, Herringbone, TwoSides };
@@ -213,6 +215,39 @@ private slots:
 
         computeShaping();
         QVERIFY2(calc == expectedState, qPrintable(describeDifferences(expectedState)));
+    }
+
+    // Counts no chart field can hold: the grid counts are bounded to the int
+    // range instead of converting out of range.
+    void gridCountsBeyondIntRange_data()
+    {
+        QTest::addColumn<double>("delta");
+        QTest::addColumn<double>("rows");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("gridRows");
+
+        const double infinity = qInf();
+        QTest::newRow("huge") << 1e300 << 3e9 << int(OneSide) << INT_MAX << INT_MAX;
+        QTest::newRow("infinite") << infinity << infinity << int(OneSide) << INT_MAX << INT_MAX;
+        QTest::newRow("two sides") << 5e9 << 20.0 << int(TwoSides) << INT_MAX << 20;
+        QTest::newRow("two sides, halved count fits")
+            << 3e9 << 20.0 << int(TwoSides) << 1500000000 << 20;
+        QTest::newRow("herringbone") << 3e9 << 1e10 << int(Herringbone) << INT_MAX << INT_MAX;
+    }
+
+    void gridCountsBeyondIntRange()
+    {
+        QFETCH(double, delta);
+        QFETCH(double, rows);
+        QFETCH(int, mode);
+
+        selectMode(mode);
+        calc.chartDelta = delta;
+        calc.chartRows = rows;
+        computeShaping();
+        QTEST(calc.gridColumns, "columns");
+        QTEST(calc.gridRows, "gridRows");
     }
 
     // A second run after a run that cleared the toggle gives the same plan:

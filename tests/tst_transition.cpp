@@ -125,6 +125,10 @@ private slots:
         // A large rest: every group still takes q stitches, the rest is r.
         QTest::newRow("add 16 to 30") << int(AddStitches) << 30.0 << 16.0 << 0 << 30.0 << 46.0 << 16.0 << 1.0 << 16.0 << 14.0 << 14.0 << 46.0;
         QTest::newRow("increase 30 to 46") << int(SecondCount) << 30.0 << 46.0 << 0 << 30.0 << 46.0 << 16.0 << 1.0 << 16.0 << 14.0 << 14.0 << 46.0;
+        // Differences no field can hold: the int of the difference is bounded
+        // to the int range, and its size is taken in 64 bits.
+        QTest::newRow("difference above the int range") << int(SecondCount) << 4e9 << 1.0 << 77 << 4e9 << 1.0 << 2147483647.0 << u << u << u << u << u;
+        QTest::newRow("difference below the int range") << int(SecondCount) << 1.0 << 3e9 << 77 << 1.0 << 3e9 << 2147483648.0 << u << u << u << u << u;
         // clang-format on
     }
 

@@ -1,4 +1,5 @@
 #include "core/calcstate.h"
+#include "support/planchecks.h"
 #include "support/widgettest.h"
 #include "ui_morvane.h"
 #include "window/morvane.h"
@@ -48,6 +49,7 @@ private slots:
     void rowChainsThroughDensity_data();
     void rowChainsThroughDensity();
     void roundingComesBackIntoTheState();
+    void boundedFieldsLeaveLargeCountsInTheState();
     void shapingResetAfterAPlan();
     void shapingResetOfStartValuesRunsNoField();
 
@@ -489,6 +491,38 @@ void WiringTest::roundingComesBackIntoTheState()
     QCOMPARE(field("doubleSpinBox_19")->value(), 9.99);
     QCOMPARE(calc.shapeRows, 9.99);
     QCOMPARE(field("doubleSpinBox_30")->value(), 9.99);
+}
+
+// A count that the field bounds to its maximum, while the field already shows
+// that maximum, stays as it is in the state; the instructions then work with
+// counts beyond a million. Their totals must still add up.
+void WiringTest::boundedFieldsLeaveLargeCountsInTheState()
+{
+    // 1999.99 stitches per 0.01 cm: a start size of 0.01 cm is the largest
+    // start count the field holds.
+    field("doubleSpinBox_29")->setValue(0.01);
+    field("doubleSpinBox_27")->setValue(1999.99);
+    field("doubleSpinBox_25")->setValue(1999.99);
+    QCOMPARE(field("doubleSpinBox_22")->value(), 1999.99);
+    QCOMPARE(field("doubleSpinBox_25")->value(), 0.01);
+
+    // 20 cm are 3999980 stitches, bounded to the 1999.99 the field shows.
+    field("doubleSpinBox_25")->setValue(20);
+    QCOMPARE(field("doubleSpinBox_22")->value(), 1999.99);
+    QCOMPARE(calc.shapeStartStitches, 3999980.0);
+
+    field("doubleSpinBox_19")->setValue(3);
+    field("doubleSpinBox_23")->setValue(1);
+    QCOMPARE(field("doubleSpinBox_24")->value(), 1999.99);
+    QCOMPARE(calc.shapeDelta, 3999980 - 1999.99);
+
+    const QString text = pane("textBrowser");
+    QVERIFY2(
+        text.contains(QString::fromUtf8("(Итого в 3 рядах убрано (добавлено) 3997981 петель)")),
+        qPrintable(text));
+    QVERIFY2(!text.contains(QLatin1String("e+")), qPrintable(text));
+    const QStringList problems = planchecks::totalProblems(text);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void WiringTest::shapingResetAfterAPlan()

@@ -7,6 +7,11 @@ packages=(
     cmake make g++
     qtbase5-dev qtbase5-dev-tools qt5-style-plugins
     xvfb xauth fonts-dejavu-core
+    # the fuzz target of the calculation core: clang with libFuzzer and the
+    # sanitizer runtimes
+    clang libclang-rt-14-dev
+    # the real-window check under Xvfb: real key events and the close request
+    xdotool libx11-dev
 )
 
 missing=()

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs the whole test suite; fails when
-# any test fails. With SANITIZE=1 it builds and tests under AddressSanitizer
-# and UndefinedBehaviorSanitizer in build-asan as well.
+# Installs what is missing, builds and runs everything that CI runs, and fails
+# when anything fails:
+# 1. the normal build (build/) and its whole test suite: the unit and widget
+#    tests, the soak test of the window, the replay of the fuzz corpus and the
+#    real-window check under Xvfb;
+# 2. the fuzz target of the calculation core built with clang and libFuzzer
+#    (build-fuzz/), replaying its saved corpus;
+# 3. the whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer
+#    and LeakSanitizer (build-asan/), where the real-window check is also the
+#    leak check of the program.
+# SANITIZE=0 runs the first only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
@@ -14,8 +22,7 @@ run_suite() {
 }
 
 run_suite build
-if [[ "${SANITIZE:-0}" == 1 ]]; then
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+if [[ "${SANITIZE:-1}" == 1 ]]; then
+    bash tools/fuzz.sh --replay
     run_suite build-asan -DLOVERTA_SANITIZE=ON
 fi

@@ -2,11 +2,24 @@
 
 #include <QString>
 
+#include <cmath>
+
 // How the result texts write a number: doubles in format 'g' with precision 6
-// (a whole number comes out as plain digits), ints in base 10. A negative
-// value gets a leading hyphen-minus.
+// (a whole number below one million comes out as plain digits), ints in base
+// 10. A negative value gets a leading hyphen-minus.
+//
+// Whole numbers of a million and more are written with all their digits, as
+// the smaller ones are: format 'g' would round them to six digits in exponent
+// form ("3.99798e+06"), and a total would no longer be the sum of its parts.
+// The counts of the texts come from the calculation state, which can hold
+// counts beyond what the number fields show (a field bounds a value it is
+// given, and a value bounded to what the field already shows is not stored
+// back).
 inline QString numberText(double value)
 {
+    const double size = std::fabs(value);
+    if (size >= 1e6 && size < 1e15 && value == std::trunc(value))
+        return QString::number(value, 'f', 0);
     return QString::number(value, 'g', 6);
 }
 

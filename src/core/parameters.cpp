@@ -1,6 +1,7 @@
 #include "core/parameters.h"
 
 #include "core/calcstate.h"
+#include "core/truncation.h"
 
 namespace {
 
@@ -390,19 +391,23 @@ int setParameter(double value, int id)
 
 void computePatternRepeats()
 {
-    // int conversion truncates toward zero, as does int division below.
-    const int repeat = static_cast<int>(calc.patternRepeat);
+    // int conversion truncates toward zero, as does integer division below.
+    const int repeat = truncateToInt(calc.patternRepeat);
     if (repeat == 0)
         return; // keep the last fit
-    const int stitches = static_cast<int>(calc.patternStitches);
-    const int extra = static_cast<int>(calc.patternExtra);
-    const int toFit = stitches - extra;
+    const int stitches = truncateToInt(calc.patternStitches);
+    const int extra = truncateToInt(calc.patternExtra);
+    // In 64 bits: the difference of two ints, and its quotient by -1, can
+    // leave the int range.
+    const long long toFit = static_cast<long long>(stitches) - extra;
+    const long long count = toFit / repeat;
+    const long long left = toFit - count * repeat;
 
-    calc.repeatCount = toFit / repeat;
-    calc.repeatRemainder = toFit - calc.repeatCount * repeat;
-    if (calc.repeatRemainder != 0) {
-        calc.adjustedDown = stitches - calc.repeatRemainder;
-        calc.adjustedUp = repeat + stitches - calc.repeatRemainder;
+    calc.repeatCount = boundToInt(count);
+    calc.repeatRemainder = boundToInt(left);
+    if (left != 0) {
+        calc.adjustedDown = boundToInt(stitches - left);
+        calc.adjustedUp = boundToInt(static_cast<long long>(repeat) + stitches - left);
     } else {
         calc.adjustedDown = 0;
         calc.adjustedUp = 0;

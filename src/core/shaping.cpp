@@ -1,6 +1,7 @@
 #include "core/shaping.h"
 
 #include "core/calcstate.h"
+#include "core/truncation.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ void computeShaping()
     const double stitches = std::ceil(calc.chartDelta);
     calc.changeCount = stitches;
     calc.changeTotal = stitches;
-    calc.gridColumns = static_cast<int>(stitches);
+    calc.gridColumns = truncateToInt(stitches);
 
     if (!(calc.chartRows > 0)) {
         calc.gridRows = 0;
@@ -44,7 +45,7 @@ void computeShaping()
     const double rows = std::ceil(calc.chartRows);
     calc.rowCount = rows;
     calc.rowTotal = rows;
-    calc.gridRows = static_cast<int>(rows);
+    calc.gridRows = truncateToInt(rows);
 
     // Herringbone and two sides take two stitches per change step; the chart
     // of two sides shows the cells of one side only.
@@ -54,7 +55,7 @@ void computeShaping()
     } else if (calc.modeTwoSides == flagOn) {
         calc.sideKind = TwoSides;
         calc.changeCount = std::ceil(stitches * 0.5);
-        calc.gridColumns = static_cast<int>(calc.changeCount);
+        calc.gridColumns = truncateToInt(calc.changeCount);
     } else {
         calc.sideKind = OneSide;
     }

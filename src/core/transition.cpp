@@ -1,6 +1,7 @@
 #include "core/transition.h"
 
 #include "core/calcstate.h"
+#include "core/truncation.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -61,7 +62,9 @@ int computeTransition()
         return 0;
 
     if (calc.modeTrans2Stitches == 77) {
-        calc.transStep = std::abs(static_cast<int>(first - second));
+        // The difference as a whole number, its sign dropped; in 64 bits, since
+        // the smallest int has no positive counterpart.
+        calc.transStep = double(std::llabs(truncateToInt(first - second)));
     } else {
         calc.transStep = second;
         if (calc.modeTransAdd == 77)

@@ -1,0 +1,511 @@
+// A long random session with the real window, offscreen: values set and typed
+// key by key into every number field, buttons clicked in any order (the
+// disabled print button too), tabs switched mid-edit, the window and the chart
+// area resized from tiny to huge, the chart rendered. After every action the
+// invariants that no input may break are checked.
+//
+// The session is reproducible: the seed is printed at the start, and
+// LOVERTA_SOAK_SEED=N runs the same session again. LOVERTA_SOAK_ACTIONS sets
+// the number of actions.
+
+#include "core/calcstate.h"
+#include "support/paintrecorder.h"
+#include "support/planchecks.h"
+#include "support/widgettest.h"
+#include "ui_morvane.h"
+#include "window/morvane.h"
+
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+// Default number of actions of one session.
+const int DefaultActions = 20000;
+
+// The last actions, shown when an invariant breaks.
+const int RememberedActions = 12;
+
+quint64 soakSeed()
+{
+    bool ok = false;
+    const quint64 seed = qEnvironmentVariable("LOVERTA_SOAK_SEED").toULongLong(&ok);
+    return ok ? seed : QRandomGenerator::system()->generate64();
+}
+
+int soakActions()
+{
+    bool ok = false;
+    const int actions = qEnvironmentVariableIntValue("LOVERTA_SOAK_ACTIONS", &ok);
+    return ok && actions > 0 ? actions : DefaultActions;
+}
+
+} // namespace
+
+class SoakTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomSessionKeepsInvariants();
+
+private:
+    // Random choices.
+    int below(int bound) { return int(m_random() % quint64(bound)); }
+    bool chance(int percent) { return below(100) < percent; }
+    double uniform(double from, double to)
+    {
+        return std::uniform_real_distribution<double>(from, to)(m_random);
+    }
+    // Sizes spread evenly over the orders of magnitude between from and to.
+    int logSize(int from, int to) { return int(std::exp(uniform(std::log(from), std::log(to)))); }
+
+    // The actions.
+    void setFieldValue();
+    void typeIntoField();
+    void clickButton();
+    void switchTab();
+    void resizeWindow();
+    void resizeChartArea();
+    void renderChart();
+
+    void showTabOf(QWidget *widget);
+    void note(const QString &action);
+    QString randomTypedText();
+    double randomFieldValue(const QDoubleSpinBox *field);
+
+    // The checks.
+    QStringList invariantProblems(bool paintedByAction);
+    QStringList widgetProblems();
+    QStringList chartProblems(bool paintedByAction);
+
+    std::unique_ptr<Morvane> m_window;
+    QTabWidget *m_tabs = nullptr;
+    QWidget *m_chartArea = nullptr;
+    QPushButton *m_every2RowsButton = nullptr;
+    QList<QDoubleSpinBox *> m_fields;
+    QList<QAbstractButton *> m_buttons;
+    QList<QRadioButton *> m_shapingModeButtons;
+    QList<QRadioButton *> m_transitionModeButtons;
+    QList<QWidget *> m_shownTexts;
+
+    std::mt19937_64 m_random;
+    quint64 m_seed = 0;
+    QStringList m_lastActions;
+    int m_paints = 0;
+};
+
+// Counts the paint events that reach the chart area.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(int *paints, QObject *parent) : QObject(parent), m_paints(paints) {}
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++*m_paints;
+        return false;
+    }
+
+private:
+    int *m_paints;
+};
+
+void SoakTest::initTestCase()
+{
+    m_seed = soakSeed();
+    m_random.seed(m_seed);
+    qInfo("soak seed: %llu (run again with LOVERTA_SOAK_SEED=%llu)", m_seed, m_seed);
+
+    calc = CalcState();
+    setOneSideModeTexts();
+    m_window = std::make_unique<Morvane>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+
+    const auto find = [this](auto *type, const QString &name) {
+        auto *found = m_window->findChild<std::remove_pointer_t<decltype(type)> *>(name);
+        if (!found)
+            qFatal("no widget %s", qPrintable(name));
+        return found;
+    };
+    m_tabs = find(static_cast<QTabWidget *>(nullptr), QStringLiteral("tabWidget"));
+    m_chartArea = find(static_cast<QWidget *>(nullptr), QStringLiteral("Drawwidget"));
+    m_every2RowsButton = find(static_cast<QPushButton *>(nullptr), QStringLiteral("pushButton_7"));
+    m_fields << find(static_cast<QDoubleSpinBox *>(nullptr), QStringLiteral("doubleSpinBox"));
+    for (int n = 2; n <= 32; ++n)
+        m_fields << find(static_cast<QDoubleSpinBox *>(nullptr),
+                         QStringLiteral("doubleSpinBox_%1").arg(n));
+    QCOMPARE(m_fields.size(), 32);
+    for (const char *name : {"pushButton", "pushButton_2", "pushButton_4", "pushButton_5",
+                             "pushButton_6", "pushButton_7", "pushButton_8", "pushButton_9"})
+        m_buttons << find(static_cast<QPushButton *>(nullptr), QLatin1String(name));
+    for (int n = 1; n <= 6; ++n) {
+        const QString name =
+            n == 1 ? QStringLiteral("radioButton") : QStringLiteral("radioButton_%1").arg(n);
+        QRadioButton *radio = find(static_cast<QRadioButton *>(nullptr), name);
+        m_buttons << radio;
+        (n <= 3 ? m_shapingModeButtons : m_transitionModeButtons) << radio;
+    }
+    m_chartArea->installEventFilter(new PaintCounter(&m_paints, m_chartArea));
+    for (const char *name : {"textBrowser", "textBrowser_2", "textBrowser_3"})
+        m_shownTexts << find(static_cast<QTextBrowser *>(nullptr), QLatin1String(name));
+    m_shownTexts << find(static_cast<QLabel *>(nullptr), QStringLiteral("outputWidget"));
+    for (int n = 1; n <= 11; ++n)
+        m_shownTexts << find(static_cast<QLabel *>(nullptr),
+                             QStringLiteral("outputWidget_%1").arg(n));
+}
+
+void SoakTest::cleanupTestCase()
+{
+    m_window.reset();
+}
+
+void SoakTest::note(const QString &action)
+{
+    m_lastActions << action;
+    if (m_lastActions.size() > RememberedActions)
+        m_lastActions.removeFirst();
+}
+
+// A user reaches a widget only on its own tab.
+void SoakTest::showTabOf(QWidget *widget)
+{
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        const int index = m_tabs->indexOf(w);
+        if (index >= 0) {
+            m_tabs->setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+double SoakTest::randomFieldValue(const QDoubleSpinBox *field)
+{
+    const double maximum = field->maximum();
+    switch (below(7)) {
+    case 0:
+        return 0;
+    case 1:
+        return maximum;
+    case 2:
+        return maximum + (chance(50) ? uniform(0.001, 10) : uniform(10, 1e12));
+    case 3:
+        return -uniform(0.001, 1e6);
+    case 4: // a fraction with more decimals than the field keeps
+        return uniform(0, maximum);
+    case 5: // small counts, whose charts fit the chart area
+        return below(60) + (chance(30) ? below(100) / 100.0 : 0.0);
+    default:
+        return std::round(uniform(0, maximum));
+    }
+}
+
+void SoakTest::setFieldValue()
+{
+    QDoubleSpinBox *field = m_fields[below(m_fields.size())];
+    const double value = randomFieldValue(field);
+    note(QStringLiteral("set %1 to %2").arg(field->objectName()).arg(value, 0, 'g', 17));
+    showTabOf(field);
+    field->setValue(value);
+}
+
+// What a knitter may type: mostly digits, now and then a sign, either decimal
+// separator, a letter or a blank.
+QString SoakTest::randomTypedText()
+{
+    static const QString others = QString::fromUtf8(".,.,-+eEaж 0");
+    QString text;
+    const int length = 1 + below(7);
+    for (int i = 0; i < length; ++i)
+        text += chance(75) ? QChar(QLatin1Char(char('0' + below(10))))
+                           : others.at(below(others.size()));
+    if (chance(10))
+        text = QStringLiteral("99999");
+    return text;
+}
+
+void SoakTest::typeIntoField()
+{
+    QDoubleSpinBox *field = m_fields[below(m_fields.size())];
+    showTabOf(field);
+    if (chance(50))
+        field->setFocus(Qt::TabFocusReason);
+    QStringList typed;
+    const int strokes = 1 + below(4);
+    for (int i = 0; i < strokes; ++i) {
+        switch (below(8)) {
+        case 0:
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            typed << QStringLiteral("<select all>");
+            break;
+        case 1: {
+            const bool backspace = chance(50);
+            QTest::keyClick(field, backspace ? Qt::Key_Backspace : Qt::Key_Delete);
+            typed << (backspace ? QStringLiteral("<backspace>") : QStringLiteral("<delete>"));
+            break;
+        }
+        case 2: {
+            const Qt::Key keys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_PageUp, Qt::Key_PageDown,
+                                    Qt::Key_End, Qt::Key_Return, Qt::Key_Home};
+            const Qt::Key key = keys[below(7)];
+            QTest::keyClick(field, key);
+            typed << QStringLiteral("<key %1>").arg(int(key), 0, 16);
+            break;
+        }
+        default: {
+            // Key by key: each keystroke that makes a new value runs the
+            // field's chain, which may rewrite the field under the cursor.
+            const QString text = randomTypedText();
+            bool ascii = true;
+            for (const QChar ch : text)
+                ascii = ascii && ch.unicode() < 0x80;
+            if (ascii) {
+                QTest::keyClicks(field, text);
+            } else {
+                for (const QChar ch : text) {
+                    if (ch.unicode() < 0x80) {
+                        QTest::keyClick(field, char(ch.unicode()));
+                        continue;
+                    }
+                    // A letter of another keyboard layout, which keyClicks
+                    // cannot send: its key code is the upper-case letter, as
+                    // Qt's key codes go.
+                    const auto key = Qt::Key(ch.toUpper().unicode());
+                    QTest::sendKeyEvent(QTest::Press, field, key, QString(ch), Qt::NoModifier);
+                    QTest::sendKeyEvent(QTest::Release, field, key, QString(ch), Qt::NoModifier);
+                }
+            }
+            typed << QLatin1Char('"') + text + QLatin1Char('"');
+            break;
+        }
+        }
+    }
+    note(QStringLiteral("typed into %1: %2 (now %3)")
+             .arg(field->objectName(), typed.join(QLatin1Char(' ')), field->text()));
+}
+
+void SoakTest::clickButton()
+{
+    QAbstractButton *button = m_buttons[below(m_buttons.size())];
+    note(QStringLiteral("click %1").arg(button->objectName()));
+    showTabOf(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void SoakTest::switchTab()
+{
+    switch (below(3)) {
+    case 0: {
+        const int index = below(m_tabs->count());
+        note(QStringLiteral("show tab %1").arg(index));
+        m_tabs->setCurrentIndex(index);
+        break;
+    }
+    case 1: {
+        QTabBar *bar = m_tabs->findChild<QTabBar *>();
+        const int index = below(m_tabs->count());
+        note(QStringLiteral("click tab %1").arg(index));
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        break;
+    }
+    default:
+        note(QStringLiteral("ctrl+tab"));
+        QTest::keyClick(m_tabs, Qt::Key_Tab, Qt::ControlModifier);
+        break;
+    }
+}
+
+void SoakTest::resizeWindow()
+{
+    const int width = logSize(1, 4000);
+    const int height = logSize(1, 3000);
+    note(QStringLiteral("resize window to %1 x %2").arg(width).arg(height));
+    m_window->resize(width, height);
+}
+
+// The chart area alone, beyond what the window's layout would give it.
+void SoakTest::resizeChartArea()
+{
+    const int width = chance(10) ? below(60) : logSize(1, 50000);
+    const int height = chance(10) ? below(60) : logSize(1, 50000);
+    note(QStringLiteral("resize chart area to %1 x %2").arg(width).arg(height));
+    m_tabs->setCurrentIndex(2);
+    m_chartArea->resize(width, height);
+    m_chartArea->repaint();
+}
+
+void SoakTest::renderChart()
+{
+    note(QStringLiteral("render chart"));
+    m_tabs->setCurrentIndex(2);
+    m_chartArea->repaint();
+}
+
+QStringList SoakTest::widgetProblems()
+{
+    QStringList problems;
+    const auto checkGroup = [&](const QList<QRadioButton *> &buttons, const int(&flags)[3],
+                                const char *what) {
+        for (int i = 0; i < 3; ++i) {
+            if (buttons[i]->isChecked() != (flags[i] == 77))
+                problems << QStringLiteral("%1: %2 checked %3, its flag %4")
+                                .arg(QLatin1String(what), buttons[i]->objectName())
+                                .arg(buttons[i]->isChecked())
+                                .arg(flags[i]);
+        }
+    };
+    checkGroup(m_shapingModeButtons, {calc.modeOneSide, calc.modeHerringbone, calc.modeTwoSides},
+               "shaping mode");
+    checkGroup(m_transitionModeButtons,
+               {calc.modeTrans2Stitches, calc.modeTransAdd, calc.modeTransRemove},
+               "transition mode");
+
+    for (const QDoubleSpinBox *field : qAsConst(m_fields)) {
+        const double value = field->value();
+        if (!std::isfinite(value) || value < field->minimum() || value > field->maximum())
+            problems << QStringLiteral("%1 holds %2").arg(field->objectName()).arg(value);
+    }
+    for (QWidget *shown : qAsConst(m_shownTexts)) {
+        const auto *browser = qobject_cast<QTextBrowser *>(shown);
+        const QString text =
+            browser ? browser->toPlainText() : qobject_cast<QLabel *>(shown)->text();
+        if (planchecks::showsNanOrInf(text))
+            problems << QStringLiteral("%1 shows %2").arg(shown->objectName(), text);
+    }
+    problems << planchecks::totalProblems(
+        qobject_cast<QTextBrowser *>(m_shownTexts.first())->toPlainText());
+    return problems;
+}
+
+// The chart as the chart area shows it now. After a paint of the window the
+// every-second-row button is checkable exactly when that spacing is needed.
+// The chart is painted once more onto a recorder of the area's size: in text
+// mode the staircase takes one step per grid line and ends at the grid's far
+// top corner, where the red reference line ends.
+QStringList SoakTest::chartProblems(bool paintedByAction)
+{
+    QStringList problems;
+    const auto checkEvery2RowsButton = [&](const char *when) {
+        if (m_every2RowsButton->isCheckable() != (calc.twoRowFits == 0))
+            problems << QStringLiteral("after %1 pushButton_7 is %2checkable, twoRowFits %3")
+                            .arg(QLatin1String(when))
+                            .arg(QLatin1String(m_every2RowsButton->isCheckable() ? "" : "not "))
+                            .arg(calc.twoRowFits);
+    };
+    if (paintedByAction)
+        checkEvery2RowsButton("the window's paint");
+
+    PaintRecorder recorder(qMax(1, m_chartArea->width()), qMax(1, m_chartArea->height()));
+    {
+        QPainter painter(&recorder);
+        m_window->drawShapingChart(&painter);
+    }
+    checkEvery2RowsButton("a recorded paint");
+    problems << planchecks::staircaseProblems(calc);
+
+    const QVector<PaintRecord> texts = recorder.ofKind(PaintRecord::Text);
+    for (const PaintRecord &text : texts) {
+        if (planchecks::showsNanOrInf(text.text))
+            problems << QStringLiteral("the chart shows ") + text.text;
+    }
+
+    if (calc.flagByChart == 1)
+        return problems;
+    QVector<QPoint> reference;
+    for (const PaintRecord &line : recorder.ofKind(PaintRecord::Line)) {
+        if (line.colour == QColor(Qt::red))
+            reference = line.points;
+    }
+    const QVector<PaintRecord> paths = recorder.ofKind(PaintRecord::Polyline);
+    if (reference.isEmpty())
+        return problems; // no grid drawn: no data, or cells under a pixel
+    if (paths.size() != 1) {
+        problems << QStringLiteral("%1 paths drawn on the grid").arg(paths.size());
+        return problems;
+    }
+    const QVector<QPoint> &path = paths.first().points;
+    const int lines = calc.gridColumns + 1 + calc.gridRows + 1;
+    if (path.size() != lines - 1 || path.first() != reference.first() ||
+        path.last() != reference.last())
+        problems << QStringLiteral("staircase of %1 points from (%2, %3) to (%4, %5); the grid "
+                                   "runs from (%6, %7) to (%8, %9) and has %10 lines")
+                        .arg(path.size())
+                        .arg(path.first().x())
+                        .arg(path.first().y())
+                        .arg(path.last().x())
+                        .arg(path.last().y())
+                        .arg(reference.first().x())
+                        .arg(reference.first().y())
+                        .arg(reference.last().x())
+                        .arg(reference.last().y())
+                        .arg(lines);
+    return problems;
+}
+
+QStringList SoakTest::invariantProblems(bool paintedByAction)
+{
+    QStringList problems = planchecks::modeProblems(calc);
+    problems << planchecks::nonFiniteFields(calc);
+    problems << widgetProblems();
+    // The chart tab shows what the last paint drew.
+    if (paintedByAction || m_tabs->currentIndex() == 2)
+        problems << chartProblems(paintedByAction);
+    return problems;
+}
+
+void SoakTest::randomSessionKeepsInvariants()
+{
+    const int actions = soakActions();
+    for (int done = 0; done < actions; ++done) {
+        const int paintsBefore = m_paints;
+        const int pick = below(100);
+        if (pick < 30)
+            setFieldValue();
+        else if (pick < 60)
+            typeIntoField();
+        else if (pick < 78)
+            clickButton();
+        else if (pick < 88)
+            switchTab();
+        else if (pick < 91)
+            resizeWindow();
+        else if (pick < 95)
+            resizeChartArea();
+        else
+            renderChart();
+        QCoreApplication::processEvents();
+
+        const QStringList problems = invariantProblems(m_paints != paintsBefore);
+        if (!problems.isEmpty()) {
+            const QString report =
+                QStringLiteral("seed %1, action %2 of %3 broke:\n  %4\nlast actions:\n  %5")
+                    .arg(m_seed)
+                    .arg(done + 1)
+                    .arg(actions)
+                    .arg(problems.join(QLatin1String("\n  ")),
+                         m_lastActions.join(QLatin1String("\n  ")));
+            QFAIL(qPrintable(report));
+        }
+    }
+    qInfo("%d actions, seed %llu", actions, m_seed);
+}
+
+LOVERTA_WIDGET_TEST_MAIN(SoakTest)
+#include "tst_soak.moc"
