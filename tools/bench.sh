@@ -25,24 +25,11 @@ for arg in "$@"; do
     esac
 done
 
-bash tools/deps.sh
-
 extras=(libbenchmark-dev python3)
 if ((callgrind)); then
     extras+=(valgrind)
 fi
-missing=()
-for p in "${extras[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
-fi
+bash tools/deps.sh "${extras[@]}"
 
 build_dir=build-bench
 results="$build_dir/bench-results"

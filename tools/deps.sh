@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# only those that are missing. Run as root; never asks questions.
+# Installs the Debian packages that building, running and testing need, and
+# any further packages named as arguments; only those that are missing. Run as
+# root; never asks questions.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
     clang libclang-rt-14-dev
     # the real-window check under Xvfb: real key events and the close request
     xdotool libx11-dev
+    "$@"
 )
 
 missing=()
