@@ -1,10 +1,17 @@
 #include "core/calcstate.h"
 #include "support/widgettest.h"
+#include "ui_morvane.h"
 #include "window/morvane.h"
 
 #include <QDoubleSpinBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
+#include <QSet>
+#include <QTabBar>
 #include <QTextBrowser>
+
+#include <type_traits>
 
 // What every widget of a kind on the main window has in common, checked over
 // whatever widgets the window holds.
@@ -183,6 +190,46 @@ private slots:
             QSKIP("a widget of this pair is not on the form yet");
         QCOMPARE(nextAfterInnerParts(first)->objectName(), to);
         QCOMPARE(nextAfterInnerParts(first), second);
+    }
+
+    void formRecordHoldsOnePointerPerObject()
+    {
+        // The form record is a plain record of pointers, one per widget,
+        // layout and spacer of the form.
+        static_assert(std::is_standard_layout<Ui_Morvane>::value, "plain record");
+        QCOMPARE(sizeof(Ui_Morvane), 147 * sizeof(void *));
+    }
+
+    void formObjectsByClass()
+    {
+        // State: the window as set up. Action: count the form's own objects
+        // (Qt's inner widgets carry names beginning "qt_" or no name, or
+        // belong to the tab bar).
+        Morvane window;
+        QMap<QString, int> byClass;
+        QSet<QString> names;
+        const QList<QObject *> objects = window.findChildren<QObject *>();
+        for (QObject *object : objects) {
+            const QString name = object->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+                name.startsWith(QLatin1Char('_')) || qobject_cast<QTabBar *>(object->parent()))
+                continue;
+            QVERIFY2(!names.contains(name), qPrintable(name));
+            names.insert(name);
+            ++byClass[QString::fromLatin1(object->metaObject()->className())];
+        }
+        // Expected: the counts of the form, and one spacer in the control row.
+        const QMap<QString, int> expected = {
+            {"QWidget", 7},     {"QTabWidget", 1},  {"QGroupBox", 14},   {"QDoubleSpinBox", 32},
+            {"QLabel", 71},     {"QPushButton", 8}, {"QRadioButton", 6}, {"QTextBrowser", 4},
+            {"QGridLayout", 2}, {"QHBoxLayout", 1},
+        };
+        QCOMPARE(byClass, expected);
+        auto *row = window.findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout"));
+        int spacers = 0;
+        for (int i = 0; i < row->count(); ++i)
+            spacers += row->itemAt(i)->spacerItem() ? 1 : 0;
+        QCOMPARE(spacers, 1);
     }
 };
 
