@@ -1,6 +1,7 @@
 #include "core/calcstate.h"
 #include "core/shaping.h"
 #include "core/texts.h"
+#include "support/planchecks.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -469,21 +470,6 @@ private slots:
     // one row or one stitch, nor shows a negative number.
     void totalsMatchTheirDistribution()
     {
-        // "R раз убавить (прибавить)[ side] по K петл[еи] через каждые A ряда
-        // и B раз через каждые C ряда. (Итого убрано (добавлено) S петель в
-        // T рядах)."
-        const QRegularExpression rowsSpread(
-            u("^(\\d+) раз убавить \\(прибавить\\)(.*)по (\\d+) петл[еи] через каждые (\\d+) "
-              "ряда и (\\d+) раз через каждые (\\d+) ряда\\. \\(Итого убрано \\(добавлено\\) "
-              "(\\d+) петель в (\\d+) рядах\\)\\. $"));
-        // "[ После каждого 2-го ряда ]R раз убавить (прибавить)[ ]по A петель
-        // [side ]и B раза по C петель[ side]. (Итого в T[x2] рядах убрано
-        // (добавлено) S петель)."
-        const QRegularExpression perRowSpread(
-            u("^(?: После каждого 2-го ряда )?(\\d+) раз убавить \\(прибавить\\) ?по (\\d+) "
-              "петель (.*)и (\\d+) раза по (\\d+) петель(.*)\\. \\(Итого в (\\d+)(?:x2)? рядах "
-              "убрано \\(добавлено\\) (\\d+) петель\\)\\. $"));
-        const QString eachSide = u("с каждой стороны");
         int totalsChecked = 0;
 
         for (int mode : {OneSide, Herringbone, TwoSides}) {
@@ -506,33 +492,12 @@ private slots:
                         QVERIFY2(!text->contains(u("каждые 0 ")) && !text->contains(u("по 0 ")),
                                  qPrintable(at + QStringLiteral(": zero quotient\n") + *text));
 
-                        for (const QString &line : text->split(QLatin1Char('\n'))) {
-                            if (!line.contains(u("Итого")))
-                                continue;
-                            const int perSide = line.contains(eachSide) ? 2 : 1;
-                            const QRegularExpressionMatch overRows = rowsSpread.match(line);
-                            const QRegularExpressionMatch perRow = perRowSpread.match(line);
-                            if (overRows.hasMatch()) {
-                                const auto n = [&](int i) { return overRows.captured(i).toInt(); };
-                                const int times = n(1), stitchesPerChange = n(3), longer = n(4);
-                                const int others = n(5), shorter = n(6);
-                                QVERIFY2(n(8) == times * longer + others * shorter,
-                                         qPrintable(at + QStringLiteral(": ") + line));
-                                QVERIFY2(n(7) == (times + others) * stitchesPerChange * perSide,
-                                         qPrintable(at + QStringLiteral(": ") + line));
-                            } else if (perRow.hasMatch()) {
-                                const auto n = [&](int i) { return perRow.captured(i).toInt(); };
-                                const int times = n(1), more = n(2), others = n(4), fewer = n(5);
-                                QVERIFY2(n(7) == times + others,
-                                         qPrintable(at + QStringLiteral(": ") + line));
-                                QVERIFY2(n(8) == (times * more + others * fewer) * perSide,
-                                         qPrintable(at + QStringLiteral(": ") + line));
-                            } else {
-                                QFAIL(
-                                    qPrintable(at + QStringLiteral(": unexpected line: ") + line));
-                            }
-                            ++totalsChecked;
-                        }
+                        // Every total equals the sum of the distribution its
+                        // line describes.
+                        const QStringList problems = planchecks::totalProblems(*text);
+                        QVERIFY2(problems.isEmpty(),
+                                 qPrintable(at + QStringLiteral(": ") + problems.join('\n')));
+                        totalsChecked += text->count(u("Итого"));
                     }
                 }
             }

@@ -56,8 +56,8 @@ void resetCalculationState()
 
     calc.shapeRowDensityBase = 10.0;
     calc.shapeStitchDensityBase = 10.0;
-    calc.modeOneSide = 77;
-    calc.modeTrans2Stitches = 77;
+    calc.modeOneSide = FlagOn;
+    calc.modeTrans2Stitches = FlagOn;
     calc.sidesCount = 1;
 }
 

@@ -93,6 +93,10 @@
     X(double, transRemainder)                                                                      \
     X(double, transTotal)
 
+// Values of the mode flags and of twoRowFits.
+constexpr int FlagOn = 77;
+constexpr int FlagOff = 0;
+
 // The calculation state. A default-constructed value is all zero, as static
 // storage is before anything runs.
 struct CalcState

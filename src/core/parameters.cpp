@@ -5,9 +5,6 @@
 
 namespace {
 
-const int flagOn = 77;
-const int flagOff = 0;
-
 // The sample tab treats only a zero divisor as missing.
 double divideUnlessZero(double numerator, double divisor)
 {
@@ -361,25 +358,25 @@ int setParameter(double value, int id)
         break;
 
     // Shaping mode; the value is ignored
-    case 200:
-        setShapingMode(1, flagOn, flagOff, flagOff);
+    case OneSideMode:
+        setShapingMode(1, FlagOn, FlagOff, FlagOff);
         break;
-    case 202:
-        setShapingMode(2, flagOff, flagOn, flagOff);
+    case HerringboneMode:
+        setShapingMode(2, FlagOff, FlagOn, FlagOff);
         break;
-    case 203:
-        setShapingMode(2, flagOff, flagOff, flagOn);
+    case TwoSidesMode:
+        setShapingMode(2, FlagOff, FlagOff, FlagOn);
         break;
 
     // Transition mode; the value is ignored
-    case 204:
-        setTransitionMode(flagOn, flagOff, flagOff);
+    case Pattern2StitchesMode:
+        setTransitionMode(FlagOn, FlagOff, FlagOff);
         break;
-    case 205:
-        setTransitionMode(flagOff, flagOn, flagOff);
+    case AddStitchesMode:
+        setTransitionMode(FlagOff, FlagOn, FlagOff);
         break;
-    case 206:
-        setTransitionMode(flagOff, flagOff, flagOn);
+    case RemoveStitchesMode:
+        setTransitionMode(FlagOff, FlagOff, FlagOn);
         break;
 
     default:

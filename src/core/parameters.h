@@ -4,6 +4,16 @@
 // object name ends in _N; 200, 202 and 203 select the shaping mode, 204, 205
 // and 206 the transition mode. Every other id does nothing.
 
+// Parameter ids of the mode buttons.
+enum ModeId {
+    OneSideMode = 200,
+    HerringboneMode = 202,
+    TwoSidesMode = 203,
+    Pattern2StitchesMode = 204,
+    AddStitchesMode = 205,
+    RemoveStitchesMode = 206,
+};
+
 // Stores one input of the calculation state by its parameter id and recomputes
 // the values that follow directly from it. Returns 0 for every id.
 int setParameter(double value, int id);

@@ -7,9 +7,6 @@
 
 namespace {
 
-const int flagOn = 77;
-const int flagOff = 0;
-
 enum SideKind { OneSide = 0, TwoSides = 1, Herringbone = 2 };
 
 enum DistKind {
@@ -20,6 +17,12 @@ enum DistKind {
 };
 
 } // namespace
+
+WholeQuotient divideWhole(double dividend, double divisor)
+{
+    const double step = std::floor(dividend / divisor);
+    return {step, dividend - step * divisor};
+}
 
 void computeShaping()
 {
@@ -49,10 +52,10 @@ void computeShaping()
 
     // Herringbone and two sides take two stitches per change step; the chart
     // of two sides shows the cells of one side only.
-    if (calc.modeHerringbone == flagOn) {
+    if (calc.modeHerringbone == FlagOn) {
         calc.sideKind = Herringbone;
         calc.changeCount = std::ceil(stitches * 0.5);
-    } else if (calc.modeTwoSides == flagOn) {
+    } else if (calc.modeTwoSides == FlagOn) {
         calc.sideKind = TwoSides;
         calc.changeCount = std::ceil(stitches * 0.5);
         calc.gridColumns = truncateToInt(calc.changeCount);
@@ -64,22 +67,22 @@ void computeShaping()
     // needs no toggle, so the toggle is switched off.
     const double everySecondRow = std::ceil(calc.rowTotal * 0.5);
     if (calc.changeCount > everySecondRow) {
-        calc.twoRowFits = flagOff;
+        calc.twoRowFits = FlagOff;
         if (calc.flagEvery2Rows != 0)
             calc.rowCount = std::ceil(calc.rowCount * 0.5);
     } else {
-        calc.twoRowFits = flagOn;
+        calc.twoRowFits = FlagOn;
         calc.flagEvery2Rows = 0;
     }
 
     // The larger count is divided by the smaller one; both are at least 1.
-    if (calc.rowCount > calc.changeCount) {
-        calc.step = std::floor(calc.rowCount / calc.changeCount);
-        calc.remainder = calc.rowCount - calc.step * calc.changeCount;
-        calc.distKind = calc.remainder > 0 ? RowsPerChangeWithRemainder : RowsPerChange;
-    } else {
-        calc.step = std::floor(calc.changeCount / calc.rowCount);
-        calc.remainder = calc.changeCount - calc.step * calc.rowCount;
-        calc.distKind = calc.remainder > 0 ? ChangesPerRowWithRemainder : ChangesPerRow;
-    }
+    const bool rowsPerChange = calc.rowCount > calc.changeCount;
+    const WholeQuotient spread = rowsPerChange ? divideWhole(calc.rowCount, calc.changeCount)
+                                               : divideWhole(calc.changeCount, calc.rowCount);
+    calc.step = spread.step;
+    calc.remainder = spread.remainder;
+    if (rowsPerChange)
+        calc.distKind = spread.remainder > 0 ? RowsPerChangeWithRemainder : RowsPerChange;
+    else
+        calc.distKind = spread.remainder > 0 ? ChangesPerRowWithRemainder : ChangesPerRow;
 }

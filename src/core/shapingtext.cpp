@@ -36,10 +36,10 @@ Spread makeSpread(SpreadKind kind, double changes, double rows, int sides)
     spread.rows = rows;
     spread.sides = sides;
     const bool rowsPerChange = kind == SpreadKind::RowsPerChange;
-    const double dividend = rowsPerChange ? rows : changes;
-    const double divisor = rowsPerChange ? changes : rows;
-    spread.step = std::floor(dividend / divisor);
-    spread.remainder = dividend - spread.step * divisor;
+    const WholeQuotient quotient =
+        rowsPerChange ? divideWhole(rows, changes) : divideWhole(changes, rows);
+    spread.step = quotient.step;
+    spread.remainder = quotient.remainder;
     calc.step = spread.step;
     calc.remainder = spread.remainder;
     return spread;

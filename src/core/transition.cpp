@@ -61,15 +61,15 @@ int computeTransition()
     if (first == second)
         return 0;
 
-    if (calc.modeTrans2Stitches == 77) {
+    if (calc.modeTrans2Stitches == FlagOn) {
         // The difference as a whole number, its sign dropped; in 64 bits, since
         // the smallest int has no positive counterpart.
         calc.transStep = double(std::llabs(truncateToInt(first - second)));
     } else {
         calc.transStep = second;
-        if (calc.modeTransAdd == 77)
+        if (calc.modeTransAdd == FlagOn)
             calc.transTo = first + second;
-        else if (calc.modeTransRemove == 77)
+        else if (calc.modeTransRemove == FlagOn)
             calc.transTo = first - second;
     }
 

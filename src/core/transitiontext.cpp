@@ -11,7 +11,7 @@ namespace {
 // stitches to add or remove, else the number of stitches that change.
 QString transitionHeadLine()
 {
-    if (calc.modeTrans2Stitches != 77)
+    if (calc.modeTrans2Stitches != FlagOn)
         return ruText("  Количество петель 2-й вязки: ") + numberText(calc.transTo);
     if (calc.transFrom > calc.transTo)
         return ruText("  Количество убавляемых петель 2-й вязки: ") + numberText(calc.transStep);

@@ -34,11 +34,11 @@ QString chartCaption()
     caption += calc.flagIncrease != 0 ? ruText(" прибавляем, ") : ruText(" убавляем, ");
     caption += calc.flagEvery2Rows != 0 ? ruText(" через 2 ряда. ") : ruText("  произвольно. ");
     caption += ruText("  Изменения : ");
-    if (calc.modeOneSide == 77)
+    if (calc.modeOneSide == FlagOn)
         caption += ruText(" одна сторона.");
-    else if (calc.modeHerringbone == 77)
+    else if (calc.modeHerringbone == FlagOn)
         caption += ruText(" елочкой по 2 петли.");
-    else if (calc.modeTwoSides == 77)
+    else if (calc.modeTwoSides == FlagOn)
         caption += ruText(" на 2 стороны.");
     return caption;
 }

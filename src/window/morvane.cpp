@@ -196,16 +196,6 @@ constexpr Reset transitionReset[] = {
     {&U::doubleSpinBox_32, 0},
 };
 
-// Parameter ids of the mode buttons.
-enum ModeId {
-    OneSideMode = 200,
-    HerringboneMode = 202,
-    TwoSidesMode = 203,
-    Pattern2StitchesMode = 204,
-    AddStitchesMode = 205,
-    RemoveStitchesMode = 206,
-};
-
 int flipped(int toggle)
 {
     return toggle == 0 ? 1 : 0;
