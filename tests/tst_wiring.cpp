@@ -48,7 +48,7 @@ private slots:
     void changeLargerThanStartClampsEndToZero();
     void rowChainsThroughDensity_data();
     void rowChainsThroughDensity();
-    void roundingComesBackIntoTheState();
+    void countsStayWhileTheirSizesRound();
     void boundedFieldsLeaveLargeCountsInTheState();
     void shapingResetAfterAPlan();
     void shapingResetOfStartValuesRunsNoField();
@@ -475,22 +475,25 @@ void WiringTest::rowChainsThroughDensity()
     QCOMPARE(calc.chartRows, rows);
 }
 
-void WiringTest::roundingComesBackIntoTheState()
+void WiringTest::countsStayWhileTheirSizesRound()
 {
-    // A start count of 100 at 30 stitches per 10 cm is 33.33 cm as the field
-    // shows it, which gives back 99.99 stitches.
+    // State: 30 stitches per 10 cm. Action: a start count of 100, in one step.
     field("doubleSpinBox_27")->setValue(30);
     field("doubleSpinBox_22")->setValue(100);
-    QCOMPARE(field("doubleSpinBox_22")->value(), 99.99);
-    QCOMPARE(calc.shapeStartStitches, 99.99);
+    // Expected: the count stays 100; its size is shown rounded, 33.33 cm, and
+    // is not converted back into 99.99 stitches.
+    QCOMPARE(field("doubleSpinBox_22")->value(), 100.0);
+    QCOMPARE(calc.shapeStartStitches, 100.0);
     QCOMPARE(field("doubleSpinBox_25")->value(), 33.33);
 
-    // The same for 10 rows at 30 rows per 10 cm.
+    // The same for 10 rows at 30 rows per 10 cm, on the chart as well.
     field("doubleSpinBox_21")->setValue(30);
     field("doubleSpinBox_19")->setValue(10);
-    QCOMPARE(field("doubleSpinBox_19")->value(), 9.99);
-    QCOMPARE(calc.shapeRows, 9.99);
-    QCOMPARE(field("doubleSpinBox_30")->value(), 9.99);
+    QCOMPARE(field("doubleSpinBox_19")->value(), 10.0);
+    QCOMPARE(calc.shapeRows, 10.0);
+    QCOMPARE(field("doubleSpinBox_20")->value(), 3.33);
+    QCOMPARE(field("doubleSpinBox_30")->value(), 10.0);
+    QCOMPARE(calc.chartRows, 10.0);
 }
 
 // A count that the field bounds to its maximum, while the field already shows
@@ -498,13 +501,15 @@ void WiringTest::roundingComesBackIntoTheState()
 // counts beyond a million. Their totals must still add up.
 void WiringTest::boundedFieldsLeaveLargeCountsInTheState()
 {
-    // 1999.99 stitches per 0.01 cm: a start size of 0.01 cm is the largest
-    // start count the field holds.
+    // 1999.99 stitches per 0.01 cm: a start size of 1999.99 cm gives more
+    // stitches than the count's field holds. The field shows and stores its
+    // maximum, and the size stays as it was set.
     field("doubleSpinBox_29")->setValue(0.01);
     field("doubleSpinBox_27")->setValue(1999.99);
     field("doubleSpinBox_25")->setValue(1999.99);
     QCOMPARE(field("doubleSpinBox_22")->value(), 1999.99);
-    QCOMPARE(field("doubleSpinBox_25")->value(), 0.01);
+    QCOMPARE(calc.shapeStartStitches, 1999.99);
+    QCOMPARE(field("doubleSpinBox_25")->value(), 1999.99);
 
     // 20 cm are 3999980 stitches, bounded to the 1999.99 the field shows.
     field("doubleSpinBox_25")->setValue(20);

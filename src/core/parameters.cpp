@@ -203,9 +203,9 @@ void setTransitionMode(int secondStitches, int add, int remove)
     calc.modeTransRemove = remove;
 }
 
-} // namespace
-
-int setParameter(double value, int id)
+// Stores a value by its id. A count or a size of the shaping tab converts into
+// its partner at the density only when convertPartner is set.
+int storeParameter(double value, int id, bool convertPartner)
 {
     switch (id) {
     // Knitted sample
@@ -292,12 +292,16 @@ int setParameter(double value, int id)
     case 39:
         calc.shapeRows = value;
         calc.flagByChart = 0;
-        calc.shapeRowsCm = divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
+        if (convertPartner)
+            calc.shapeRowsCm =
+                divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
         calc.chartRows = value;
         break;
     case 40:
         calc.shapeRowsCm = value;
-        calc.shapeRows = divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
+        if (convertPartner)
+            calc.shapeRows =
+                divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
         break;
     case 41:
         calc.shapeRowDensity = value;
@@ -311,12 +315,14 @@ int setParameter(double value, int id)
     // Shaping stitch counts, tied to their widths by the stitch density
     case 42:
         calc.shapeStartStitches = value;
-        calc.shapeStartCm = widthForStitches(value);
+        if (convertPartner)
+            calc.shapeStartCm = widthForStitches(value);
         updateDeltaFromCounts();
         break;
     case 43:
         calc.shapeEndStitches = value;
-        calc.shapeEndCm = widthForStitches(value);
+        if (convertPartner)
+            calc.shapeEndCm = widthForStitches(value);
         updateDeltaFromCounts();
         break;
     case 44:
@@ -327,11 +333,13 @@ int setParameter(double value, int id)
         break;
     case 45:
         calc.shapeStartCm = value;
-        calc.shapeStartStitches = stitchesForWidth(value);
+        if (convertPartner)
+            calc.shapeStartStitches = stitchesForWidth(value);
         break;
     case 46:
         calc.shapeEndCm = value;
-        calc.shapeEndStitches = stitchesForWidth(value);
+        if (convertPartner)
+            calc.shapeEndStitches = stitchesForWidth(value);
         break;
     case 47:
         calc.shapeStitchDensity = value;
@@ -384,6 +392,18 @@ int setParameter(double value, int id)
         break;
     }
     return 0;
+}
+
+} // namespace
+
+int setParameter(double value, int id)
+{
+    return storeParameter(value, id, true);
+}
+
+int setParameterKeepingPartner(double value, int id)
+{
+    return storeParameter(value, id, false);
 }
 
 void computePatternRepeats()

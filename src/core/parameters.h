@@ -18,6 +18,13 @@ enum ModeId {
 // the values that follow directly from it. Returns 0 for every id.
 int setParameter(double value, int id);
 
+// Like setParameter, but a count or a size of the shaping tab is stored
+// without converting it into its partner at the density: the rows (39) keep
+// their length and the length (40) its rows, a stitch count (42, 43) keeps
+// its width and still updates the change, a width (45, 46) keeps its count.
+// Every other id does what setParameter does.
+int setParameterKeepingPartner(double value, int id);
+
 // Fits the pattern stitch count to whole pattern repeats once the extra
 // stitches are set aside.
 void computePatternRepeats();

@@ -4,6 +4,7 @@
 #include "core/parameters.h"
 #include "core/texts.h"
 #include "ui_morvane.h"
+#include "window/decimalmark.h"
 
 #include <QEvent>
 
@@ -34,6 +35,18 @@ constexpr Update push(QDoubleSpinBox *Ui_Morvane::*field, double CalcState::*val
     return {nullptr, field, value};
 }
 
+// Sets a number field from code. setValue rewrites the field's text even when
+// its value stays, which would undo what the knitter is typing there under the
+// cursor; so a value that the field already shows, once rounded to its
+// decimals and bounded to its range as setValue does it, is left out. No slot
+// would have run for it anyway.
+void setFieldValue(QDoubleSpinBox *field, double value)
+{
+    const double rounded = QString::number(value, 'f', field->decimals()).toDouble();
+    if (qBound(field->minimum(), rounded, field->maximum()) != field->value())
+        field->setValue(value);
+}
+
 template <std::size_t N> void apply(Ui_Morvane *ui, const Update (&updates)[N])
 {
     for (const Update &update : updates) {
@@ -41,7 +54,7 @@ template <std::size_t N> void apply(Ui_Morvane *ui, const Update (&updates)[N])
         if (update.output)
             (ui->*update.output)->setText(QString::number(value, 'g', 6));
         else
-            (ui->*update.field)->setValue(value);
+            setFieldValue(ui->*update.field, value);
     }
 }
 
@@ -56,7 +69,7 @@ struct Reset
 template <std::size_t N> void apply(Ui_Morvane *ui, const Reset (&resets)[N])
 {
     for (const Reset &reset : resets)
-        (ui->*reset.field)->setValue(reset.value);
+        setFieldValue(ui->*reset.field, reset.value);
 }
 
 using U = Ui_Morvane;
@@ -196,6 +209,32 @@ constexpr Reset transitionReset[] = {
     {&U::doubleSpinBox_32, 0},
 };
 
+// A count and its size convert into each other in one direction only, the way
+// the change flows. While the slot of a field's partner, or of the density
+// that ties the two, runs anywhere up the chain, the field's value is stored
+// as it comes: converting it back would carry the partner's rounding, or the
+// bound of a count's field, back into what the knitter typed there, and a
+// density change keeps the sizes.
+bool flowsFromPartner(const SlotChain &chain, int id)
+{
+    switch (id) {
+    case 39: // rows: from their length, the row density or its base
+        return chain.anyRunning({40, 41, 48});
+    case 40: // length of the rows
+        return chain.anyRunning({39});
+    case 42: // start count: from its width, the stitch density or its base
+        return chain.anyRunning({45, 47, 49});
+    case 43: // end count
+        return chain.anyRunning({46, 47, 49});
+    case 45: // start width
+        return chain.anyRunning({42});
+    case 46: // end width
+        return chain.anyRunning({43});
+    default:
+        return false;
+    }
+}
+
 int flipped(int toggle)
 {
     return toggle == 0 ? 1 : 0;
@@ -206,6 +245,8 @@ int flipped(int toggle)
 Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
+    for (QDoubleSpinBox *field : findChildren<QDoubleSpinBox *>())
+        acceptEitherDecimalMark(field);
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();
@@ -335,85 +376,77 @@ void Morvane::on_pushButton_clicked()
 
 // Shaping tab ---------------------------------------------------------------
 
+// One run of a shaping field's slot: store the value, write the slot's list of
+// updates, whose slots run nested, and rebuild the instructions.
+template <typename Updates>
+void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
+{
+    const SlotChain::Run run(chain, id);
+    if (flowsFromPartner(chain, id))
+        setParameterKeepingPartner(value, id);
+    else
+        setParameter(value, id);
+    apply(ui, updates);
+    showShapingText();
+}
+
 void Morvane::on_doubleSpinBox_29_valueChanged(double value)
 {
-    setParameter(value, 49);
-    apply(ui, stitchDensityUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 49, stitchDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_27_valueChanged(double value)
 {
-    setParameter(value, 47);
-    apply(ui, stitchDensityUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 47, stitchDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_26_valueChanged(double value)
 {
-    setParameter(value, 46);
-    apply(ui, endCmUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 46, endCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_25_valueChanged(double value)
 {
-    setParameter(value, 45);
-    apply(ui, startCmUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 45, startCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_23_valueChanged(double value)
 {
-    setParameter(value, 43);
-    apply(ui, endStitchesUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 43, endStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_22_valueChanged(double value)
 {
-    setParameter(value, 42);
-    apply(ui, startStitchesUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 42, startStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_24_valueChanged(double value)
 {
     // A stitch change typed here returns the chart to following the text.
     ui->pushButton_6->setChecked(false);
-    setParameter(value, 44);
-    apply(ui, deltaUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 44, deltaUpdates);
 }
 
 void Morvane::on_doubleSpinBox_28_valueChanged(double value)
 {
-    setParameter(value, 48);
-    apply(ui, rowDensityUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 48, rowDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_21_valueChanged(double value)
 {
-    setParameter(value, 41);
-    apply(ui, rowDensityUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 41, rowDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_20_valueChanged(double value)
 {
-    setParameter(value, 40);
-    apply(ui, rowsCmUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 40, rowsCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_19_valueChanged(double value)
 {
     // A row count typed here returns the chart to following the text.
     ui->pushButton_6->setChecked(false);
-    setParameter(value, 39);
-    apply(ui, shapeRowsUpdates);
-    showShapingText();
+    shapingFieldChanged(value, 39, shapeRowsUpdates);
 }
 
 void Morvane::on_radioButton_clicked()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/slotchain.h"
+
 #include <QMainWindow>
 
 QT_BEGIN_NAMESPACE
@@ -89,7 +91,11 @@ private slots:
     void on_doubleSpinBox_valueChanged(double value);
 
 private:
+    template <typename Updates>
+    void shapingFieldChanged(double value, int id, const Updates &updates);
     void chartFieldChanged(double value, int id);
 
     Ui_Morvane *ui;
+    // The shaping slots running right now, for the direction a change flows.
+    SlotChain chain;
 };
