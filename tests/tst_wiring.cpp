@@ -516,14 +516,23 @@ void WiringTest::boundedFieldsLeaveLargeCountsInTheState()
     QCOMPARE(field("doubleSpinBox_22")->value(), 1999.99);
     QCOMPARE(calc.shapeStartStitches, 3999980.0);
 
+    // An end count gives a change beyond the change field's maximum: the
+    // field shows 1999.99, and the end count stays as it was set.
     field("doubleSpinBox_19")->setValue(3);
     field("doubleSpinBox_23")->setValue(1);
     QCOMPARE(field("doubleSpinBox_24")->value(), 1999.99);
-    QCOMPARE(calc.shapeDelta, 3999980 - 1999.99);
+    QCOMPARE(field("doubleSpinBox_23")->value(), 1.0);
+    QCOMPARE(calc.shapeEndStitches, 1.0);
+
+    // Now the change field already shows its maximum, so the whole change
+    // stays in the state.
+    field("doubleSpinBox_23")->setValue(3);
+    QCOMPARE(field("doubleSpinBox_24")->value(), 1999.99);
+    QCOMPARE(calc.shapeDelta, 3999977.0);
 
     const QString text = pane("textBrowser");
     QVERIFY2(
-        text.contains(QString::fromUtf8("(Итого в 3 рядах убрано (добавлено) 3997981 петель)")),
+        text.contains(QString::fromUtf8("(Итого в 3 рядах убрано (добавлено) 3999977 петель)")),
         qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("e+")), qPrintable(text));
     const QStringList problems = planchecks::totalProblems(text);

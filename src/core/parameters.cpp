@@ -203,10 +203,16 @@ void setTransitionMode(int secondStitches, int add, int remove)
     calc.modeTransRemove = remove;
 }
 
-// Stores a value by its id. A count or a size of the shaping tab converts into
-// its partner at the density only when convertPartner is set.
-int storeParameter(double value, int id, bool convertPartner)
+} // namespace
+
+int setParameter(double value, int id)
 {
+    return setParameter(value, id, KeepNothing);
+}
+
+int setParameter(double value, int id, int kept)
+{
+    const bool convert = !(kept & KeepConverted);
     switch (id) {
     // Knitted sample
     case 20:
@@ -292,14 +298,14 @@ int storeParameter(double value, int id, bool convertPartner)
     case 39:
         calc.shapeRows = value;
         calc.flagByChart = 0;
-        if (convertPartner)
+        if (convert)
             calc.shapeRowsCm =
                 divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
         calc.chartRows = value;
         break;
     case 40:
         calc.shapeRowsCm = value;
-        if (convertPartner)
+        if (convert)
             calc.shapeRows =
                 divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
         break;
@@ -315,30 +321,33 @@ int storeParameter(double value, int id, bool convertPartner)
     // Shaping stitch counts, tied to their widths by the stitch density
     case 42:
         calc.shapeStartStitches = value;
-        if (convertPartner)
+        if (convert)
             calc.shapeStartCm = widthForStitches(value);
-        updateDeltaFromCounts();
+        if (!(kept & KeepChange))
+            updateDeltaFromCounts();
         break;
     case 43:
         calc.shapeEndStitches = value;
-        if (convertPartner)
+        if (convert)
             calc.shapeEndCm = widthForStitches(value);
-        updateDeltaFromCounts();
+        if (!(kept & KeepChange))
+            updateDeltaFromCounts();
         break;
     case 44:
         calc.shapeDelta = value;
         calc.flagByChart = 0;
-        updateEndCountFromDelta(value);
+        if (!(kept & KeepEndCount))
+            updateEndCountFromDelta(value);
         calc.chartDelta = value;
         break;
     case 45:
         calc.shapeStartCm = value;
-        if (convertPartner)
+        if (convert)
             calc.shapeStartStitches = stitchesForWidth(value);
         break;
     case 46:
         calc.shapeEndCm = value;
-        if (convertPartner)
+        if (convert)
             calc.shapeEndStitches = stitchesForWidth(value);
         break;
     case 47:
@@ -392,18 +401,6 @@ int storeParameter(double value, int id, bool convertPartner)
         break;
     }
     return 0;
-}
-
-} // namespace
-
-int setParameter(double value, int id)
-{
-    return storeParameter(value, id, true);
-}
-
-int setParameterKeepingPartner(double value, int id)
-{
-    return storeParameter(value, id, false);
 }
 
 void computePatternRepeats()

@@ -18,12 +18,22 @@ enum ModeId {
 // the values that follow directly from it. Returns 0 for every id.
 int setParameter(double value, int id);
 
-// Like setParameter, but a count or a size of the shaping tab is stored
-// without converting it into its partner at the density: the rows (39) keep
-// their length and the length (40) its rows, a stitch count (42, 43) keeps
-// its width and still updates the change, a width (45, 46) keeps its count.
-// Every other id does what setParameter does.
-int setParameterKeepingPartner(double value, int id);
+// What a value of the shaping tab leaves as it is when it is stored by
+// setParameter(value, id, kept): values that the change it belongs to flows
+// from, which converting back would overwrite with their own rounding.
+enum Kept {
+    KeepNothing = 0,
+    // The rows (39) keep their length and the length (40) its rows; a stitch
+    // count (42, 43) keeps its width and a width (45, 46) its count.
+    KeepConverted = 1,
+    // A stitch count (42, 43) does not derive the change from the two counts.
+    KeepChange = 2,
+    // The change (44) does not derive the end count from the start count.
+    KeepEndCount = 4,
+};
+
+// setParameter, leaving alone what kept names; a combination of Kept flags.
+int setParameter(double value, int id, int kept);
 
 // Fits the pattern stitch count to whole pattern repeats once the extra
 // stitches are set aside.

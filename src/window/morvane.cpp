@@ -210,28 +210,33 @@ constexpr Reset transitionReset[] = {
 };
 
 // A count and its size convert into each other in one direction only, the way
-// the change flows. While the slot of a field's partner, or of the density
-// that ties the two, runs anywhere up the chain, the field's value is stored
-// as it comes: converting it back would carry the partner's rounding, or the
-// bound of a count's field, back into what the knitter typed there, and a
-// density change keeps the sizes.
-bool flowsFromPartner(const SlotChain &chain, int id)
+// the change flows; so do the stitch counts and the change. While a slot up
+// the chain handles the field that a value is derived from, the value is
+// stored without deriving that field back from it: that would carry the
+// value's rounding, or the bound of its field, back into what the knitter
+// typed. A density change keeps the sizes.
+int keptWhileRunning(const SlotChain &chain, int id)
 {
+    const auto keepIf = [&chain](std::initializer_list<int> from, int kept) {
+        return chain.anyRunning(from) ? kept : KeepNothing;
+    };
     switch (id) {
     case 39: // rows: from their length, the row density or its base
-        return chain.anyRunning({40, 41, 48});
+        return keepIf({40, 41, 48}, KeepConverted);
     case 40: // length of the rows
-        return chain.anyRunning({39});
+        return keepIf({39}, KeepConverted);
     case 42: // start count: from its width, the stitch density or its base
-        return chain.anyRunning({45, 47, 49});
+        return keepIf({45, 47, 49}, KeepConverted) | keepIf({44}, KeepChange);
     case 43: // end count
-        return chain.anyRunning({46, 47, 49});
+        return keepIf({46, 47, 49}, KeepConverted) | keepIf({44}, KeepChange);
+    case 44: // change: from the stitch counts
+        return keepIf({42, 43}, KeepEndCount);
     case 45: // start width
-        return chain.anyRunning({42});
+        return keepIf({42}, KeepConverted);
     case 46: // end width
-        return chain.anyRunning({43});
+        return keepIf({43}, KeepConverted);
     default:
-        return false;
+        return KeepNothing;
     }
 }
 
@@ -382,10 +387,7 @@ template <typename Updates>
 void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
 {
     const SlotChain::Run run(chain, id);
-    if (flowsFromPartner(chain, id))
-        setParameterKeepingPartner(value, id);
-    else
-        setParameter(value, id);
+    setParameter(value, id, keptWhileRunning(chain, id));
     apply(ui, updates);
     showShapingText();
 }
