@@ -6,7 +6,8 @@
 // The input is a list of records. The first byte of a record says what it
 // does (its low three bits) and with what (the rest):
 //   0-3  setParameter with a known id (the number fields and the modes)
-//   4    setParameter with any id, taken from the next four bytes
+//   4    setParameter with any id, taken from the next four bytes, leaving
+//        alone what the rest of the first byte names (the Kept flags)
 //   5    flip one of the chart's three toggles, as its button does
 //   6    evaluate and check now
 //   7    start over from a fresh window's state
@@ -256,7 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const double value = readValue(in, id);
             fieldValues = fieldValues && fieldCanHold(id, value);
             setModeTexts(id);
-            setParameter(value, id);
+            setParameter(value, id, (op / 8) & (KeepConverted | KeepChange | KeepEndCount));
             break;
         }
         case 5: {
