@@ -664,6 +664,79 @@ private slots:
                  qPrintable(calc.differences(expected).join(QLatin1String("; "))));
     }
 
+    // A value stored while the change flows from its partner leaves alone
+    // what the flags name, and only that.
+    void keptValues_data()
+    {
+        QTest::addColumn<CalcState>("before");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<CalcState>("after");
+        const CalcState shaping = shapingTab();
+        const int all = KeepConverted | KeepChange | KeepEndCount;
+
+        QTest::newRow("39 keeps its length")
+            << shaping << 90.0 << 39 << int(KeepConverted) << changed(shaping, [](CalcState &s) {
+                   s.shapeRows = 90;
+                   s.flagByChart = 0;
+                   s.chartRows = 90;
+               });
+        QTest::newRow("40 keeps its rows")
+            << shaping << 30.0 << 40 << int(KeepConverted)
+            << changed(shaping, [](CalcState &s) { s.shapeRowsCm = 30; });
+        QTest::newRow("42 keeps its width, still gives the change")
+            << shaping << 60.0 << 42 << int(KeepConverted) << changed(shaping, [](CalcState &s) {
+                   s.shapeStartStitches = 60;
+                   s.shapeDelta = 20;
+               });
+        QTest::newRow("42 keeps the change, still gives its width")
+            << shaping << 60.0 << 42 << int(KeepChange) << changed(shaping, [](CalcState &s) {
+                   s.shapeStartStitches = 60;
+                   s.shapeStartCm = 30;
+               });
+        QTest::newRow("43 keeps both")
+            << shaping << 30.0 << 43 << (KeepConverted | KeepChange)
+            << changed(shaping, [](CalcState &s) { s.shapeEndStitches = 30; });
+        QTest::newRow("44 keeps the end count")
+            << shaping << 6.0 << 44 << int(KeepEndCount) << changed(shaping, [](CalcState &s) {
+                   s.shapeDelta = 6;
+                   s.flagByChart = 0;
+                   s.chartDelta = 6;
+               });
+        QTest::newRow("45 keeps its count")
+            << shaping << 30.0 << 45 << int(KeepConverted)
+            << changed(shaping, [](CalcState &s) { s.shapeStartCm = 30; });
+        QTest::newRow("46 keeps its count")
+            << shaping << 30.0 << 46 << int(KeepConverted)
+            << changed(shaping, [](CalcState &s) { s.shapeEndCm = 30; });
+        QTest::newRow("flags of other ids do nothing")
+            << shaping << 40.0 << 47 << all << changed(shaping, [](CalcState &s) {
+                   s.shapeStitchDensity = 40;
+                   s.shapeStartStitches = 100;
+                   s.shapeEndStitches = 80;
+               });
+        QTest::newRow("no flags: as setParameter")
+            << shaping << 60.0 << 42 << int(KeepNothing) << changed(shaping, [](CalcState &s) {
+                   s.shapeStartStitches = 60;
+                   s.shapeStartCm = 30;
+                   s.shapeDelta = 20;
+               });
+    }
+
+    void keptValues()
+    {
+        QFETCH(CalcState, before);
+        QFETCH(double, value);
+        QFETCH(int, id);
+        QFETCH(int, kept);
+        QFETCH(CalcState, after);
+
+        calc = before;
+        QCOMPARE(setParameter(value, id, kept), 0);
+        QVERIFY2(calc == after, qPrintable(calc.differences(after).join(QLatin1String("; "))));
+    }
+
     void storeOnlyIds_data()
     {
         addSetterColumns();
