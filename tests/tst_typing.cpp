@@ -19,32 +19,6 @@
 
 namespace {
 
-// The state value each number field stores, where a test looks at it.
-const QHash<QString, double CalcState::*> &stateOfField()
-{
-    static const QHash<QString, double CalcState::*> fields = {
-        {QStringLiteral("doubleSpinBox"), &CalcState::swatchStitches},
-        {QStringLiteral("doubleSpinBox_2"), &CalcState::swatchRows},
-        {QStringLiteral("doubleSpinBox_3"), &CalcState::swatchWidthCm},
-        {QStringLiteral("doubleSpinBox_4"), &CalcState::swatchHeightCm},
-        {QStringLiteral("doubleSpinBox_15"), &CalcState::sizeCmInput},
-        {QStringLiteral("doubleSpinBox_19"), &CalcState::shapeRows},
-        {QStringLiteral("doubleSpinBox_20"), &CalcState::shapeRowsCm},
-        {QStringLiteral("doubleSpinBox_21"), &CalcState::shapeRowDensity},
-        {QStringLiteral("doubleSpinBox_22"), &CalcState::shapeStartStitches},
-        {QStringLiteral("doubleSpinBox_23"), &CalcState::shapeEndStitches},
-        {QStringLiteral("doubleSpinBox_24"), &CalcState::shapeDelta},
-        {QStringLiteral("doubleSpinBox_25"), &CalcState::shapeStartCm},
-        {QStringLiteral("doubleSpinBox_26"), &CalcState::shapeEndCm},
-        {QStringLiteral("doubleSpinBox_27"), &CalcState::shapeStitchDensity},
-        {QStringLiteral("doubleSpinBox_28"), &CalcState::shapeRowDensityBase},
-        {QStringLiteral("doubleSpinBox_29"), &CalcState::shapeStitchDensityBase},
-        {QStringLiteral("doubleSpinBox_30"), &CalcState::chartRows},
-        {QStringLiteral("doubleSpinBox_31"), &CalcState::chartDelta},
-    };
-    return fields;
-}
-
 // "name=text; name=text": what to type where, in order (names without the
 // common "doubleSpinBox" prefix: "_22" is doubleSpinBox_22, "" doubleSpinBox).
 QVector<QPair<QString, QString>> entries(const QString &list)
@@ -118,20 +92,8 @@ void TypingTest::cleanup()
 
 void TypingTest::typeAndCheck(const QString &name, const QString &text)
 {
-    QDoubleSpinBox *typedInto = field(name);
-    const double number = typing::typedNumber(text);
-    const QString context = name + QStringLiteral(" typed ") + text;
-
-    typing::typeInto(tabs(), typedInto, text);
-    // Nothing rewrote the field under the cursor while the chain ran.
-    QCOMPARE(typing::editorText(typedInto), typing::shownAsTyped(typedInto, text));
-    typing::leave(typedInto);
-
-    QVERIFY2(typedInto->value() == number, qPrintable(context));
-    if (stateOfField().contains(name))
-        QVERIFY2(calc.*stateOfField().value(name) == number,
-                 qPrintable(context + QStringLiteral(", state %1")
-                                          .arg(calc.*stateOfField().value(name), 0, 'g', 17)));
+    const QString problem = typing::typeNumber(tabs(), field(name), text);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 void TypingTest::withDecimalMark_data()
@@ -238,8 +200,8 @@ void TypingTest::typedPlansStayAsTyped()
                                                          .arg(value)));
         // A count beyond its field's maximum stays whole in the state once the
         // field shows that maximum: no slot runs for a value the field shows.
-        if (stateOfField().contains(entry.first) && value < shown->maximum()) {
-            const double state = calc.*stateOfField().value(entry.first);
+        if (typing::stateOfField().contains(entry.first) && value < shown->maximum()) {
+            const double state = calc.*typing::stateOfField().value(entry.first);
             QVERIFY2(qAbs(state - value) < 0.005,
                      qPrintable(QStringLiteral("%1 holds %2 in the state, expected %3")
                                     .arg(entry.first)

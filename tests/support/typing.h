@@ -4,7 +4,10 @@
 // shown, the focus in the field, what it holds selected, the text typed key
 // by key, and Tab to leave it.
 
+#include "core/calcstate.h"
+
 #include <QDoubleSpinBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTabWidget>
@@ -65,6 +68,54 @@ inline double typedNumber(QString typed)
     if (!ok)
         qFatal("not a number: %s", qPrintable(typed));
     return value;
+}
+
+// The state value each number field stores, where a test looks at it.
+inline const QHash<QString, double CalcState::*> &stateOfField()
+{
+    static const QHash<QString, double CalcState::*> fields = {
+        {QStringLiteral("doubleSpinBox"), &CalcState::swatchStitches},
+        {QStringLiteral("doubleSpinBox_2"), &CalcState::swatchRows},
+        {QStringLiteral("doubleSpinBox_3"), &CalcState::swatchWidthCm},
+        {QStringLiteral("doubleSpinBox_4"), &CalcState::swatchHeightCm},
+        {QStringLiteral("doubleSpinBox_15"), &CalcState::sizeCmInput},
+        {QStringLiteral("doubleSpinBox_19"), &CalcState::shapeRows},
+        {QStringLiteral("doubleSpinBox_20"), &CalcState::shapeRowsCm},
+        {QStringLiteral("doubleSpinBox_21"), &CalcState::shapeRowDensity},
+        {QStringLiteral("doubleSpinBox_22"), &CalcState::shapeStartStitches},
+        {QStringLiteral("doubleSpinBox_23"), &CalcState::shapeEndStitches},
+        {QStringLiteral("doubleSpinBox_24"), &CalcState::shapeDelta},
+        {QStringLiteral("doubleSpinBox_25"), &CalcState::shapeStartCm},
+        {QStringLiteral("doubleSpinBox_26"), &CalcState::shapeEndCm},
+        {QStringLiteral("doubleSpinBox_27"), &CalcState::shapeStitchDensity},
+        {QStringLiteral("doubleSpinBox_28"), &CalcState::shapeRowDensityBase},
+        {QStringLiteral("doubleSpinBox_29"), &CalcState::shapeStitchDensityBase},
+        {QStringLiteral("doubleSpinBox_30"), &CalcState::chartRows},
+        {QStringLiteral("doubleSpinBox_31"), &CalcState::chartDelta},
+    };
+    return fields;
+}
+
+// Types a number into a field, key by key, and leaves it. Returns what then
+// differs from what was typed, in the field's editor before leaving it, in the
+// field's value and in its state value; an empty text when all hold exactly
+// what was typed.
+inline QString typeNumber(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text)
+{
+    const QString typed = field->objectName() + QStringLiteral(" typed ") + text;
+    typeInto(tabs, field, text);
+    const QString shown = editorText(field);
+    if (shown != shownAsTyped(field, text))
+        return typed + QStringLiteral(" shows \"%1\" while typing").arg(shown);
+    leave(field);
+
+    const double number = typedNumber(text);
+    if (field->value() != number)
+        return typed + QStringLiteral(" holds %1").arg(field->value(), 0, 'g', 17);
+    const auto state = stateOfField().value(field->objectName());
+    if (state && calc.*state != number)
+        return typed + QStringLiteral(" keeps %1 in the state").arg(calc.*state, 0, 'g', 17);
+    return QString();
 }
 
 } // namespace typing
