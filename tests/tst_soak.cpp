@@ -11,6 +11,7 @@
 #include "core/calcstate.h"
 #include "support/paintrecorder.h"
 #include "support/planchecks.h"
+#include "support/typing.h"
 #include "support/widgettest.h"
 #include "ui_morvane.h"
 #include "window/morvane.h"
@@ -77,6 +78,7 @@ private:
     // The actions.
     void setFieldValue();
     void typeIntoField();
+    QString typeNumberIntoField();
     void clickButton();
     void switchTab();
     void resizeWindow();
@@ -86,6 +88,7 @@ private:
     void showTabOf(QWidget *widget);
     void note(const QString &action);
     QString randomTypedText();
+    QString randomNumberText(const QDoubleSpinBox *field);
     double randomFieldValue(const QDoubleSpinBox *field);
 
     // The checks.
@@ -187,13 +190,7 @@ void SoakTest::note(const QString &action)
 // A user reaches a widget only on its own tab.
 void SoakTest::showTabOf(QWidget *widget)
 {
-    for (QWidget *w = widget; w; w = w->parentWidget()) {
-        const int index = m_tabs->indexOf(w);
-        if (index >= 0) {
-            m_tabs->setCurrentIndex(index);
-            return;
-        }
-    }
+    typing::showTabOf(m_tabs, widget);
 }
 
 double SoakTest::randomFieldValue(const QDoubleSpinBox *field)
@@ -299,6 +296,30 @@ void SoakTest::typeIntoField()
     }
     note(QStringLiteral("typed into %1: %2 (now %3)")
              .arg(field->objectName(), typed.join(QLatin1Char(' ')), field->text()));
+}
+
+// A number that the field holds as it is typed: whole, or with two decimals
+// after either decimal mark where the field keeps decimals.
+QString SoakTest::randomNumberText(const QDoubleSpinBox *field)
+{
+    const int whole = below(int(field->maximum()) + 1);
+    QString text = QString::number(whole);
+    if (field->decimals() == 2 && whole < field->maximum() && chance(60)) {
+        text += chance(50) ? QLatin1Char(',') : QLatin1Char('.');
+        text += QString::number(below(100)).rightJustified(2, QLatin1Char('0'));
+    }
+    return text;
+}
+
+// Types a number key by key and leaves the field with Tab. Whatever the chain
+// of slots does, the field and its state value keep what was typed: returns
+// what differs.
+QString SoakTest::typeNumberIntoField()
+{
+    QDoubleSpinBox *field = m_fields[below(m_fields.size())];
+    const QString text = randomNumberText(field);
+    note(QStringLiteral("typed the number %1 into %2").arg(text, field->objectName()));
+    return typing::typeNumber(m_tabs, field, text);
 }
 
 void SoakTest::clickButton()
@@ -475,11 +496,14 @@ void SoakTest::randomSessionKeepsInvariants()
     const int actions = soakActions();
     for (int done = 0; done < actions; ++done) {
         const int paintsBefore = m_paints;
+        QString typedProblem;
         const int pick = below(100);
-        if (pick < 30)
+        if (pick < 25)
             setFieldValue();
-        else if (pick < 60)
+        else if (pick < 50)
             typeIntoField();
+        else if (pick < 60)
+            typedProblem = typeNumberIntoField();
         else if (pick < 78)
             clickButton();
         else if (pick < 88)
@@ -492,7 +516,9 @@ void SoakTest::randomSessionKeepsInvariants()
             renderChart();
         QCoreApplication::processEvents();
 
-        const QStringList problems = invariantProblems(m_paints != paintsBefore);
+        QStringList problems = invariantProblems(m_paints != paintsBefore);
+        if (!typedProblem.isEmpty())
+            problems.prepend(typedProblem);
         if (!problems.isEmpty()) {
             const QString report =
                 QStringLiteral("seed %1, action %2 of %3 broke:\n  %4\nlast actions:\n  %5")
