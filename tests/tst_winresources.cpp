@@ -163,8 +163,11 @@ VersionNode readVersionNode(Reader &reader)
     reader.alignTo4();
     const int end = start + length;
     while (reader.ok() && reader.offset() < end) {
+        const int before = reader.offset();
         node.children << readVersionNode(reader);
         reader.alignTo4();
+        if (reader.offset() <= before)
+            break; // a child of length 0: the block is broken
     }
     reader.seek(end);
     return node;
