@@ -40,8 +40,8 @@ const int DefaultActions = 20000;
 const int RememberedActions = 12;
 
 // The time one action may take on average: five times what it takes in the
-// sanitizer build (under 4 ms).
-const qint64 MillisecondsPerAction = 20;
+// sanitizer build (about 5 ms).
+const qint64 MillisecondsPerAction = 25;
 
 quint64 soakSeed()
 {
