@@ -6,7 +6,7 @@
 //
 // The session is reproducible: the seed is printed at the start, and
 // LOVERTA_SOAK_SEED=N runs the same session again. LOVERTA_SOAK_ACTIONS sets
-// the number of actions.
+// the number of actions, and the session's time limit follows from it.
 
 #include "core/calcstate.h"
 #include "support/paintrecorder.h"
@@ -28,6 +28,7 @@
 #include <QTextBrowser>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -38,6 +39,10 @@ const int DefaultActions = 20000;
 
 // The last actions, shown when an invariant breaks.
 const int RememberedActions = 12;
+
+// The time one action may take on average: five times what it takes in the
+// sanitizer build (about 5 ms).
+const qint64 MillisecondsPerAction = 25;
 
 quint64 soakSeed()
 {
@@ -51,6 +56,21 @@ int soakActions()
     bool ok = false;
     const int actions = qEnvironmentVariableIntValue("LOVERTA_SOAK_ACTIONS", &ok);
     return ok && actions > 0 ? actions : DefaultActions;
+}
+
+// Qt Test stops a test function that runs longer than QTEST_FUNCTION_TIMEOUT
+// milliseconds (five minutes unless set), and reads that variable when the
+// first test function starts. A session may take as long as its length needs,
+// but never less than those five minutes; a limit set in the environment
+// stays. Returns the limit in seconds.
+int setSessionTimeLimit(int actions)
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        const qint64 limit = qBound<qint64>(5 * 60 * 1000, actions * MillisecondsPerAction,
+                                            std::numeric_limits<int>::max());
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+    }
+    return qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT") / 1000;
 }
 
 } // namespace
@@ -134,6 +154,8 @@ void SoakTest::initTestCase()
     m_seed = soakSeed();
     m_random.seed(m_seed);
     qInfo("soak seed: %llu (run again with LOVERTA_SOAK_SEED=%llu)", m_seed, m_seed);
+    const int actions = soakActions();
+    qInfo("%d actions, time limit %d s", actions, setSessionTimeLimit(actions));
 
     calc = CalcState();
     setOneSideModeTexts();

@@ -13,6 +13,9 @@ packages=(
     clang libclang-rt-14-dev
     # the real-window check under Xvfb: real key events and the close request
     xdotool libx11-dev
+    # the check of the Windows resource script: LLVM's resource compiler
+    # llvm-rc, which preprocesses with clang
+    llvm
     "$@"
 )
 

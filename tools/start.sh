@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program. Without a display
+# Installs what is missing, builds the program and starts it. Without a display
 # the program is started under Xvfb and a screenshot of its window is saved.
+# Only the program (and, without a display, the screenshot tool) is built, not
+# the tests and benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
-bash tools/build.sh
+
+display=0
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+    display=1
+fi
+if ((display)); then
+    TARGETS=loverta bash tools/build.sh
+else
+    TARGETS="loverta grabscreen" bash tools/build.sh
+fi
 program="$PWD/build/src/window/loverta"
 
-if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
-    exec "$program" "$@"
+# Qt keeps its runtime files in XDG_RUNTIME_DIR, which a login session sets;
+# where it is not set (a root shell, a container), a private folder of this run.
+if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+
+if ((display)); then
+    "$program" "$@"
+    exit
 fi
 
 shot="$PWD/screenshots/loverta-window.png"

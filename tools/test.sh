@@ -2,8 +2,8 @@
 # Installs what is missing, builds and runs everything that CI runs, and fails
 # when anything fails:
 # 1. the normal build (build/) and its whole test suite: the unit and widget
-#    tests, the soak test of the window, the replay of the fuzz corpus and the
-#    real-window check under Xvfb;
+#    tests, the soak test of the window, the replay of the fuzz corpus, the
+#    real-window check under Xvfb and the check of the Windows resources;
 # 2. the fuzz target of the calculation core built with clang and libFuzzer
 #    (build-fuzz/), replaying its saved corpus;
 # 3. the whole suite again under AddressSanitizer, UndefinedBehaviorSanitizer
