@@ -226,8 +226,10 @@ void WinResourcesTest::initTestCase()
     const QString res = out.filePath(QStringLiteral("loverta.res"));
     QProcess rc;
     rc.setProcessChannelMode(QProcess::MergedChannels);
+    // llvm-rc takes "/x" as an option as well as "-x": without "--" a script
+    // under, say, /check/... would be read as the option /c.
     rc.start(llvmRc(), {QStringLiteral("/I"), QStringLiteral(LOVERTA_SOURCE_DIR "/tests/winver"),
-                        QStringLiteral("/FO"), res,
+                        QStringLiteral("/FO"), res, QStringLiteral("--"),
                         QStringLiteral(LOVERTA_SOURCE_DIR "/resources/loverta.rc")});
     QVERIFY2(rc.waitForFinished(60000), qPrintable(rc.errorString()));
     QVERIFY2(rc.exitStatus() == QProcess::NormalExit && rc.exitCode() == 0,
