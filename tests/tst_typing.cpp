@@ -8,8 +8,6 @@
 #include "window/decimalmark.h"
 #include "window/morvane.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QRandomGenerator>
 #include <QTabWidget>
@@ -29,6 +27,35 @@ QVector<QPair<QString, QString>> entries(const QString &list)
         parsed.append({QStringLiteral("doubleSpinBox") + parts.at(0), parts.at(1)});
     }
     return parsed;
+}
+
+// The random source of the random tests; its seed is printed, and
+// LOVERTA_TYPING_SEED repeats a run.
+QRandomGenerator seededRandom()
+{
+    bool seeded = false;
+    quint64 seed = qEnvironmentVariable("LOVERTA_TYPING_SEED").toULongLong(&seeded);
+    if (!seeded)
+        seed = QRandomGenerator::system()->generate64();
+    qInfo("typing seed: %llu (run again with LOVERTA_TYPING_SEED=%llu)", seed, seed);
+    return QRandomGenerator(quint32(seed) ^ quint32(seed >> 32));
+}
+
+// A number from `from` to below `to`, whole or with two decimals after either
+// mark, as a knitter types it.
+QString numberText(QRandomGenerator &random, int from, int to)
+{
+    QString text = QString::number(random.bounded(from, to));
+    if (random.bounded(2)) {
+        text += random.bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
+        text += QString::number(random.bounded(100)).rightJustified(2, QLatin1Char('0'));
+    }
+    return text;
+}
+
+Qt::Key leaveKey(QRandomGenerator &random)
+{
+    return random.bounded(2) ? Qt::Key_Return : Qt::Key_Tab;
 }
 
 // The sample of the program's screenshots: 22 stitches and 30 rows in 10 cm.
@@ -53,6 +80,7 @@ private slots:
     void pastedNumbersAreNeverReadWithGroups_data();
     void pastedNumbersAreNeverReadWithGroups();
     void randomTypedValuesStayAsTyped();
+    void retypedGaugeKeepsThePlan();
 
 private:
     QDoubleSpinBox *field(const QString &name) const
@@ -69,7 +97,14 @@ private:
 
     // Types one entry and checks that the field and its state value hold
     // exactly what was typed, before and after leaving the field.
-    void typeAndCheck(const QString &name, const QString &text);
+    void typeAndCheck(const QString &name, const QString &text, Qt::Key leaveWith = Qt::Key_Tab,
+                      typing::Entry entry = typing::Entry::Typed);
+    QString shapingFirstLine() const
+    {
+        const QString text =
+            window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
+        return text.section(QLatin1Char('\n'), 0, 0);
+    }
 
     std::unique_ptr<Morvane> window;
 };
@@ -90,9 +125,10 @@ void TypingTest::cleanup()
     window.reset();
 }
 
-void TypingTest::typeAndCheck(const QString &name, const QString &text)
+void TypingTest::typeAndCheck(const QString &name, const QString &text, Qt::Key leaveWith,
+                              typing::Entry entry)
 {
-    const QString problem = typing::typeNumber(tabs(), field(name), text);
+    const QString problem = typing::typeNumber(tabs(), field(name), text, leaveWith, entry);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -116,7 +152,12 @@ void TypingTest::withDecimalMark_data()
     QTest::newRow("Russian group separator refused")
         << QString::fromUtf8("1\u00a0234") << comma << noBreak << QString();
     QTest::newRow("blank refused") << "1 234" << dot << comma << QString();
-    QTest::newRow("leading blank refused") << " 12" << dot << comma << QString();
+    QTest::newRow("blanks around dropped") << " 12 " << dot << comma << "12";
+    QTest::newRow("tab and line end around dropped") << "\t10,5\n" << dot << comma << "10.5";
+    QTest::newRow("Russian: no-break spaces around dropped")
+        << QString::fromUtf8("\u00a010.5\u00a0") << comma << noBreak << "10,5";
+    QTest::newRow("blank inside refused, blanks around or not")
+        << " 1 2 " << dot << comma << QString();
 }
 
 void TypingTest::withDecimalMark()
@@ -134,86 +175,139 @@ void TypingTest::withDecimalMark()
 
 void TypingTest::typedPlansStayAsTyped_data()
 {
-    // typed: entries typed in order, each checked as it is typed;
+    // typed: entries typed in order, each checked as it is typed; entry: all
+    // typed key by key or all pasted; leaveWith: the key that leaves each;
     // expected: what the fields then show, and their state values hold to
     // the fields' two decimals; firstLine: the instructions' first line.
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("leaveWith");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("firstLine");
 
-    const QString plan = sampleGauge + QStringLiteral("; _22=110; _23=90");
-    QTest::newRow("sample gauge, start count") << sampleGauge + QStringLiteral("; _22=110")
-                                               << "_22=110; _25=50; _27=22; _29=10" << QString();
-    QTest::newRow("sample gauge, plan from 110 to 90 over 60 rows")
-        << plan + QStringLiteral("; _19=60")
-        << "_22=110; _25=50; _23=90; _26=40.91; _24=20; _19=60; _20=20; _30=60; _31=20"
-        << QString::fromUtf8("    Требуется убавить (прибавить) 20 петель через 60 рядов. ");
-    QTest::newRow("sample retyped keeps the plan")
-        << plan + QStringLiteral("; _19=30; =24; =22")
-        << "_22=110; _23=90; _24=20; _25=50; _26=40.91; _19=30"
-        << QString::fromUtf8("    Требуется убавить (прибавить) 20 петель через 30 рядов. ");
-    QTest::newRow("start count at a density of 30") << "_27=30; _22=100"
-                                                    << "_22=100; _25=33.33" << QString();
-    QTest::newRow("rows at a row density of 30") << "_21=30; _19=10"
-                                                 << "_19=10; _20=3.33; _30=10" << QString();
-    QTest::newRow("row size with a point") << "_21=30; _27=21.5; _20=12.5"
-                                           << "_20=12.5; _19=37.5; _30=37.5" << QString();
-    QTest::newRow("row size with a comma") << "_21=30; _27=21.5; _20=7,25"
-                                           << "_20=7.25; _19=21.75" << QString();
-    QTest::newRow("start size gives its count") << "_21=30; _27=21.5; _25=51,16"
-                                                << "_25=51.16; _22=109.99" << QString();
-    QTest::newRow("count typed after its size") << "_21=30; _27=21.5; _25=51,16; _22=110"
-                                                << "_22=110; _25=51.16" << QString();
-    QTest::newRow("fractional sample gauge")
-        << "_3=10,5; =21.5; _4=10.5; _2=30; _22=110; _23=90.5; _19=40"
+    // Each plan is left with Tab and again with Return, which runs the slot of
+    // the field left once more and can hide what the keystrokes did.
+    const auto plan = [](const char *tag, const QString &typed, const QString &expected,
+                         const QString &firstLine = QString(),
+                         typing::Entry entry = typing::Entry::Typed) {
+        const struct
+        {
+            Qt::Key key;
+            const char *name;
+        } leaveKeys[] = {{Qt::Key_Tab, "Tab"}, {Qt::Key_Return, "Return"}};
+        for (const auto &leave : leaveKeys)
+            QTest::addRow("%s (%s)", tag, leave.name)
+                << typed << int(entry) << int(leave.key) << expected << firstLine;
+    };
+    const auto firstLine = [](const char *changes, const char *rows) {
+        return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
+            .arg(QLatin1String(changes), QLatin1String(rows));
+    };
+
+    const QString from110To90 = sampleGauge + QStringLiteral("; _22=110; _23=90");
+    plan("sample gauge, start count", sampleGauge + QStringLiteral("; _22=110"),
+         "_22=110; _25=50; _27=22; _29=10");
+    plan("sample gauge, plan from 110 to 90 over 60 rows", from110To90 + QStringLiteral("; _19=60"),
+         "_22=110; _25=50; _23=90; _26=40.91; _24=20; _19=60; _20=20; _30=60; _31=20",
+         firstLine("20", "60"));
+    plan("sample retyped keeps the plan", from110To90 + QStringLiteral("; _19=30; =24; =22"),
+         "_22=110; _23=90; _24=20; _25=50; _26=40.91; _19=30", firstLine("20", "30"));
+    plan("start count at a density of 30", "_27=30; _22=100", "_22=100; _25=33.33");
+    plan("rows at a row density of 30", "_21=30; _19=10", "_19=10; _20=3.33; _30=10");
+    plan("row size with a point", "_21=30; _27=21.5; _20=12.5", "_20=12.5; _19=37.5; _30=37.5");
+    plan("row size with a comma", "_21=30; _27=21.5; _20=7,25", "_20=7.25; _19=21.75");
+    plan("start size gives its count", "_21=30; _27=21.5; _25=51,16", "_25=51.16; _22=109.99");
+    plan("count typed after its size", "_21=30; _27=21.5; _25=51,16; _22=110",
+         "_22=110; _25=51.16");
+    // Leaving the sample's fields with Return runs their slots once more; the
+    // density they give then rounds to what its field already shows, so the
+    // state keeps it unrounded (20.476...) and the sizes come from it.
+    const QString fractionalGauge =
+        QStringLiteral("_3=10,5; =21.5; _4=10.5; _2=30; _22=110; _23=90.5; _19=40");
+    QTest::newRow("fractional sample gauge (Tab)")
+        << fractionalGauge << int(typing::Entry::Typed) << int(Qt::Key_Tab)
         << "_27=20.48; _22=110; _25=53.71; _23=90.5; _26=44.19; _24=19.5; _21=28.57; _19=40"
-        << QString::fromUtf8("    Требуется убавить (прибавить) 20 петель через 40 рядов. ");
-    QTest::newRow("size beyond what its count holds") << "_29=0.01; _27=1999.99; _25=1999.99"
-                                                      << "_25=1999.99; _22=1999.99" << QString();
-    QTest::newRow("end count with a change beyond its field")
-        << "_29=0.01; _27=1999.99; _25=20; _23=1"
-        << "_23=1; _24=1999.99; _22=1999.99; _25=20" << QString();
-    QTest::newRow("change with an end count beyond its field")
-        << "_27=20; _22=100; _23=150; _24=1950"
-        << "_24=1950; _23=1999.99; _22=100" << QString();
-    QTest::newRow("end count beyond the start") << "_27=20; _22=100; _23=1999.99; _24=30"
-                                                << "_22=100; _23=130; _26=65; _24=30" << QString();
+        << firstLine("20", "40");
+    QTest::newRow("fractional sample gauge (Return)")
+        << fractionalGauge << int(typing::Entry::Typed) << int(Qt::Key_Return)
+        << "_27=20.48; _22=110; _25=53.72; _23=90.5; _26=44.2; _24=19.5; _21=28.57; _19=40"
+        << firstLine("20", "40");
+    plan("size beyond what its count holds", "_29=0.01; _27=1999.99; _25=1999.99",
+         "_25=1999.99; _22=1999.99");
+    plan("end count with a change from a bounded start", "_29=0.01; _27=1999.99; _25=20; _23=1",
+         "_23=1; _24=1998.99; _22=1999.99; _25=20");
+    plan("the knitter's change stays at a bound", "_27=10; _22=100; _23=150; _24=1950",
+         "_24=1950; _23=1999.99; _22=100");
+    plan("end count beyond the start", "_27=20; _22=100; _23=1999.99; _24=30",
+         "_22=100; _23=130; _26=65; _24=30");
+
+    // The same gauge typed again gives the typed counts and rows back.
+    const QString from110To91 = sampleGauge + QStringLiteral("; _19=29; _22=110; _23=91");
+    const QString keptPlan = QStringLiteral("_19=29; _20=9.67; _22=110; _23=91; _24=19; _30=29");
+    plan("plan from 110 to 91", from110To91, keptPlan, firstLine("19", "29"));
+    plan("sample gauge typed again", from110To91 + QStringLiteral("; =22; _2=30"), keptPlan,
+         firstLine("19", "29"));
+    plan("shaping densities typed again", from110To91 + QStringLiteral("; _21=30; _27=22"),
+         keptPlan, firstLine("19", "29"));
+
+    // A density that bounds a count: the change follows the counts shown.
+    const QString bounded = QStringLiteral("_22=1000; _23=1999.99; _24=999.99; _31=999.99; "
+                                           "_25=50; _26=125");
+    plan("stitch density bounds the end count", "_19=60; _27=10; _22=50; _23=125; _27=200", bounded,
+         firstLine("1000", "60"));
+    plan("sample gauge bounds the end count", "_3=1; =1; _19=60; _22=50; _23=125; =20", bounded,
+         firstLine("1000", "60"));
+    plan("stitch density at a rounding tie", "_27=10; _25=60; _26=40.25; _27=5",
+         "_22=30; _23=20.13; _24=9.87; _25=60; _26=40.25");
+    // Return in a size works its count out again, unrounded: the count takes
+    // what its field shows, and the change follows the counts shown.
+    plan("change from the counts shown after sizes", "_27=29; _25=118.75; _26=3.53",
+         "_22=344.38; _23=10.24; _24=334.14");
+    plan("stitch density bounds both counts", "_27=10; _25=12; _26=14; _27=1999.99",
+         "_22=1999.99; _23=1999.99; _24=0; _25=12; _26=14");
+
+    // A size whose count is beyond its field: the count holds the bound it
+    // shows, typed or pasted alike.
+    const QString beyond = QStringLiteral("_19=60; _27=30; _25=700.5; _23=100");
+    const QString bound = QStringLiteral("_22=1999.99; _25=700.5; _23=100; _24=1899.99");
+    plan("start size beyond its count's field, typed", beyond, bound, firstLine("1900", "60"));
+    plan("start size beyond its count's field, pasted", beyond, bound, firstLine("1900", "60"),
+         typing::Entry::Pasted);
 }
 
 void TypingTest::typedPlansStayAsTyped()
 {
     QFETCH(QString, typed);
+    QFETCH(int, entry);
+    QFETCH(int, leaveWith);
     QFETCH(QString, expected);
     QFETCH(QString, firstLine);
 
-    for (const auto &entry : entries(typed)) {
-        typeAndCheck(entry.first, entry.second);
+    for (const auto &typedEntry : entries(typed)) {
+        typeAndCheck(typedEntry.first, typedEntry.second, Qt::Key(leaveWith), typing::Entry(entry));
         if (QTest::currentTestFailed())
             return;
     }
-    for (const auto &entry : entries(expected)) {
-        const double value = typing::typedNumber(entry.second);
-        QDoubleSpinBox *shown = field(entry.first);
+    for (const auto &shownEntry : entries(expected)) {
+        const double value = typing::typedNumber(shownEntry.second);
+        QDoubleSpinBox *shown = field(shownEntry.first);
         QVERIFY2(shown->value() == value, qPrintable(QStringLiteral("%1 shows %2, expected %3")
-                                                         .arg(entry.first)
+                                                         .arg(shownEntry.first)
                                                          .arg(shown->value())
                                                          .arg(value)));
-        // A count beyond its field's maximum stays whole in the state once the
-        // field shows that maximum: no slot runs for a value the field shows.
-        if (typing::stateOfField().contains(entry.first) && value < shown->maximum()) {
-            const double state = calc.*typing::stateOfField().value(entry.first);
+        // The state holds what the field shows; a size set by its count keeps
+        // the digits the field rounds away.
+        if (typing::stateOfField().contains(shownEntry.first)) {
+            const double state = calc.*typing::stateOfField().value(shownEntry.first);
             QVERIFY2(qAbs(state - value) < 0.005,
                      qPrintable(QStringLiteral("%1 holds %2 in the state, expected %3")
-                                    .arg(entry.first)
+                                    .arg(shownEntry.first)
                                     .arg(state, 0, 'g', 17)
                                     .arg(value)));
         }
     }
-    if (!firstLine.isNull()) {
-        const QString text =
-            window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
-        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), firstLine);
-    }
+    if (!firstLine.isNull())
+        QCOMPARE(shapingFirstLine(), firstLine);
 }
 
 void TypingTest::eitherDecimalMarkInEveryTab_data()
@@ -247,6 +341,9 @@ void TypingTest::pastedNumbersAreNeverReadWithGroups_data()
     QTest::newRow("both marks") << "1,234.5" << 7.0;
     QTest::newRow("blank inside") << "1 234" << 7.0;
     QTest::newRow("no-break space inside") << QString::fromUtf8("1\u00a0234") << 7.0;
+    QTest::newRow("blanks around") << " 10,5 " << 10.5;
+    QTest::newRow("line end after") << "12.25\n" << 12.25;
+    QTest::newRow("blanks around a grouped number") << " 1 234 " << 7.0;
 }
 
 void TypingTest::pastedNumbersAreNeverReadWithGroups()
@@ -256,9 +353,7 @@ void TypingTest::pastedNumbersAreNeverReadWithGroups()
 
     QDoubleSpinBox *size = field(QStringLiteral("doubleSpinBox_15"));
     typing::typeInto(tabs(), size, QStringLiteral("7"));
-    size->selectAll();
-    QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(size, Qt::Key_V, Qt::ControlModifier);
+    typing::pasteInto(tabs(), size, pasted);
     typing::leave(size);
 
     QCOMPARE(size->value(), expected);
@@ -266,48 +361,102 @@ void TypingTest::pastedNumbersAreNeverReadWithGroups()
 }
 
 // Random gauges, then random values typed into the fields of the shaping tab
-// with either mark: each stays exactly as typed, whatever it sets off.
+// with either mark, each left with Tab or Return: each stays exactly as typed,
+// whatever it sets off.
 void TypingTest::randomTypedValuesStayAsTyped()
 {
-    bool seeded = false;
-    quint64 seed = qEnvironmentVariable("LOVERTA_TYPING_SEED").toULongLong(&seeded);
-    if (!seeded)
-        seed = QRandomGenerator::system()->generate64();
-    qInfo("typing seed: %llu (run again with LOVERTA_TYPING_SEED=%llu)", seed, seed);
-    QRandomGenerator random(quint32(seed) ^ quint32(seed >> 32));
-
+    QRandomGenerator random = seededRandom();
     const QStringList gauges = {QStringLiteral("_3"), QStringLiteral(""), QStringLiteral("_4"),
                                 QStringLiteral("_2")};
     const QStringList shaping = {
         QStringLiteral("_19"), QStringLiteral("_20"), QStringLiteral("_21"), QStringLiteral("_22"),
         QStringLiteral("_23"), QStringLiteral("_24"), QStringLiteral("_25"), QStringLiteral("_26"),
         QStringLiteral("_27"), QStringLiteral("_28"), QStringLiteral("_29")};
-    // A number with up to two decimals and either mark, as a knitter types it.
-    const auto number = [&random](int whole) {
-        QString text = QString::number(random.bounded(whole));
-        if (random.bounded(2)) {
-            text += random.bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
-            text += QString::number(random.bounded(100)).rightJustified(2, QLatin1Char('0'));
-        }
-        return text;
-    };
 
     for (int round = 0; round < 150; ++round) {
         QString typed;
         if (random.bounded(3) == 0) {
             const QString gauge = gauges.at(random.bounded(gauges.size()));
-            typed = gauge + QLatin1Char('=') + number(40) + QLatin1String("; ");
+            typed = gauge + QLatin1Char('=') + numberText(random, 0, 40) + QLatin1String("; ");
         }
         const QString name = shaping.at(random.bounded(shaping.size()));
-        typed += name + QLatin1Char('=') +
-                 number(name == QLatin1String("_28") || name == QLatin1String("_29") ? 20 : 300);
+        const bool base = name == QLatin1String("_28") || name == QLatin1String("_29");
+        typed += name + QLatin1Char('=') + numberText(random, 0, base ? 20 : 300);
         for (const auto &entry : entries(typed)) {
-            typeAndCheck(entry.first, entry.second);
+            typeAndCheck(entry.first, entry.second, leaveKey(random));
             if (QTest::currentTestFailed()) {
                 qWarning("round %d: %s", round, qPrintable(typed));
                 return;
             }
         }
+    }
+}
+
+// A random gauge and a random plan (the rows or their length, each count or
+// its size), then the same gauge typed again where it was typed: every count,
+// the rows, the change and the instructions come back as they were.
+//
+// The gauge is a sample of 10 cm, left with Tab, or the two densities. The
+// shaping tab keeps the density that the sample gives unrounded whenever its
+// field already shows it rounded ("fractional sample gauge" above): after a
+// Return in the sample, or with a sample of another size, whose keystrokes
+// can leave that field as it was. The plan then depends on the keystrokes
+// that gave the gauge, not only on the gauge.
+void TypingTest::retypedGaugeKeepsThePlan()
+{
+    QRandomGenerator random = seededRandom();
+    const auto pick = [&random](const char *one, const char *other) {
+        return QLatin1String(random.bounded(2) ? one : other);
+    };
+    const QStringList kept = {
+        QStringLiteral("doubleSpinBox_19"), QStringLiteral("doubleSpinBox_22"),
+        QStringLiteral("doubleSpinBox_23"), QStringLiteral("doubleSpinBox_24"),
+        QStringLiteral("doubleSpinBox_30"), QStringLiteral("doubleSpinBox_31")};
+    const auto planShown = [&] {
+        QStringList shown;
+        for (const QString &name : kept)
+            shown << name + QLatin1Char('=') + QString::number(field(name)->value(), 'f', 2);
+        return shown << shapingFirstLine();
+    };
+
+    for (int round = 0; round < 60; ++round) {
+        init();
+        // Drawn one after another, so that a seed repeats the same session.
+        const bool onSample = random.bounded(2);
+        const QString stitches = numberText(random, 5, 40);
+        const QString rows = numberText(random, 5, 40);
+        const QString gauge = onSample
+                                  ? QStringLiteral("_3=10; =%1; _4=10; _2=%2").arg(stitches, rows)
+                                  : QStringLiteral("_27=%1; _21=%2").arg(stitches, rows);
+        QStringList plan;
+        const char *const choices[][2] = {{"_19", "_20"}, {"_22", "_25"}, {"_23", "_26"}};
+        for (const auto &choice : choices) {
+            const QLatin1String name = pick(choice[0], choice[1]);
+            plan << name + QLatin1Char('=') + numberText(random, 1, 200);
+        }
+        // Each entry left with Tab or Return, the sample's with Tab.
+        const auto typeAll = [&](const QString &typed, bool returnToo) {
+            for (const auto &entry : entries(typed)) {
+                typeAndCheck(entry.first, entry.second, returnToo ? leaveKey(random) : Qt::Key_Tab);
+                if (QTest::currentTestFailed())
+                    return false;
+            }
+            return true;
+        };
+        const QString session = gauge + QLatin1String("; ") + plan.join(QLatin1String("; "));
+        if (!typeAll(gauge, !onSample) || !typeAll(plan.join(QLatin1Char(';')), true)) {
+            qWarning("round %d: %s", round, qPrintable(session));
+            return;
+        }
+        const QStringList before = planShown();
+        if (!typeAll(gauge, !onSample)) {
+            qWarning("round %d: %s, then %s again", round, qPrintable(session), qPrintable(gauge));
+            return;
+        }
+        const QStringList after = planShown();
+        if (after != before)
+            qWarning("round %d: %s, then %s again", round, qPrintable(session), qPrintable(gauge));
+        QCOMPARE(after, before);
     }
 }
 

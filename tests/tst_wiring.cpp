@@ -49,7 +49,7 @@ private slots:
     void rowChainsThroughDensity_data();
     void rowChainsThroughDensity();
     void countsStayWhileTheirSizesRound();
-    void boundedFieldsLeaveLargeCountsInTheState();
+    void boundedFieldsHoldTheirBoundInTheState();
     void shapingResetAfterAPlan();
     void shapingResetOfStartValuesRunsNoField();
 
@@ -496,10 +496,10 @@ void WiringTest::countsStayWhileTheirSizesRound()
     QCOMPARE(calc.chartRows, 10.0);
 }
 
-// A count that the field bounds to its maximum, while the field already shows
-// that maximum, stays as it is in the state; the instructions then work with
-// counts beyond a million. Their totals must still add up.
-void WiringTest::boundedFieldsLeaveLargeCountsInTheState()
+// A count beyond its field's range reaches the state as the bound the field
+// shows, also when the field already shows that bound: the instructions work
+// with the numbers the knitter sees, and their totals add up.
+void WiringTest::boundedFieldsHoldTheirBoundInTheState()
 {
     // 1999.99 stitches per 0.01 cm: a start size of 1999.99 cm gives more
     // stitches than the count's field holds. The field shows and stores its
@@ -511,29 +511,28 @@ void WiringTest::boundedFieldsLeaveLargeCountsInTheState()
     QCOMPARE(calc.shapeStartStitches, 1999.99);
     QCOMPARE(field("doubleSpinBox_25")->value(), 1999.99);
 
-    // 20 cm are 3999980 stitches, bounded to the 1999.99 the field shows.
+    // 20 cm are 3999980 stitches; the field already shows its maximum, and
+    // its slot stores that maximum again.
+    QSignalSpy startRuns(field("doubleSpinBox_22"),
+                         qOverload<double>(&QDoubleSpinBox::valueChanged));
     field("doubleSpinBox_25")->setValue(20);
+    QCOMPARE(startRuns.count(), 1);
+    QCOMPARE(startRuns.first().first().toDouble(), 1999.99);
     QCOMPARE(field("doubleSpinBox_22")->value(), 1999.99);
-    QCOMPARE(calc.shapeStartStitches, 3999980.0);
+    QCOMPARE(calc.shapeStartStitches, 1999.99);
+    QCOMPARE(calc.shapeStartCm, 20.0);
 
-    // An end count gives a change beyond the change field's maximum: the
-    // field shows 1999.99, and the end count stays as it was set.
+    // An end count gives the change from the counts the fields show.
     field("doubleSpinBox_19")->setValue(3);
     field("doubleSpinBox_23")->setValue(1);
-    QCOMPARE(field("doubleSpinBox_24")->value(), 1999.99);
+    QCOMPARE(field("doubleSpinBox_24")->value(), 1998.99);
+    QCOMPARE(calc.shapeDelta, 1998.99);
     QCOMPARE(field("doubleSpinBox_23")->value(), 1.0);
     QCOMPARE(calc.shapeEndStitches, 1.0);
 
-    // Now the change field already shows its maximum, so the whole change
-    // stays in the state.
-    field("doubleSpinBox_23")->setValue(3);
-    QCOMPARE(field("doubleSpinBox_24")->value(), 1999.99);
-    QCOMPARE(calc.shapeDelta, 3999977.0);
-
     const QString text = pane("textBrowser");
-    QVERIFY2(
-        text.contains(QString::fromUtf8("(Итого в 3 рядах убрано (добавлено) 3999977 петель)")),
-        qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("(Итого в 3 рядах убрано (добавлено) 1999 петель)")),
+             qPrintable(text));
     QVERIFY2(!text.contains(QLatin1String("e+")), qPrintable(text));
     const QStringList problems = planchecks::totalProblems(text);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

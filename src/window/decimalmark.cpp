@@ -22,7 +22,11 @@ public:
             withDecimalMark(input, locale.decimalPoint(), locale.groupSeparator());
         if (!marked)
             return Invalid;
-        // Same length: the cursor stays where it was.
+        // The blanks dropped before the cursor move it back by as many.
+        int leading = 0;
+        while (leading < input.size() && input.at(leading).isSpace())
+            ++leading;
+        pos = qBound(0, pos - leading, int(marked->size()));
         input = *marked;
         return m_field->validate(input, pos);
     }
@@ -37,6 +41,8 @@ private:
 
 std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar groupSeparator)
 {
+    // A number copied out of a text often comes with the blanks around it.
+    text = text.trimmed();
     for (QChar &c : text) {
         if (c == QLatin1Char(',') || c == QLatin1Char('.'))
             c = decimalMark;

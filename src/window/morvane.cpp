@@ -35,26 +35,59 @@ constexpr Update push(QDoubleSpinBox *Ui_Morvane::*field, double CalcState::*val
     return {nullptr, field, value};
 }
 
+// The value setValue would give a field: rounded to its decimals as the field
+// rounds it, not yet bounded to its range.
+double roundedToField(const QDoubleSpinBox *field, double value)
+{
+    return QString::number(value, 'f', field->decimals()).toDouble();
+}
+
 // Sets a number field from code. setValue rewrites the field's text even when
 // its value stays, which would undo what the knitter is typing there under the
-// cursor; so a value that the field already shows, once rounded to its
-// decimals and bounded to its range as setValue does it, is left out. No slot
-// would have run for it anyway.
+// cursor; so a value that the field already shows, once rounded and bounded to
+// its range as setValue does it, is not set again. For a value within the
+// range no slot would have run anyway. A value beyond the range still runs the
+// field's slot with the bound the field shows, as setValue would have done had
+// the field shown anything else: the state then holds what the field shows,
+// whether the number came in one step or keystroke by keystroke.
 void setFieldValue(QDoubleSpinBox *field, double value)
 {
-    const double rounded = QString::number(value, 'f', field->decimals()).toDouble();
-    if (qBound(field->minimum(), rounded, field->maximum()) != field->value())
+    const double rounded = roundedToField(field, value);
+    const double bounded = qBound(field->minimum(), rounded, field->maximum());
+    if (bounded != field->value())
         field->setValue(value);
+    else if (bounded != rounded)
+        emit field->valueChanged(bounded);
+}
+
+// The stitch counts, the rows and the change: the plan works with them as
+// their fields show them.
+bool takesItsFieldsRounding(double CalcState::*value)
+{
+    return value == &CalcState::shapeStartStitches || value == &CalcState::shapeEndStitches ||
+           value == &CalcState::shapeRows || value == &CalcState::shapeDelta;
+}
+
+// Puts a state value into its number field. A count, the rows or the change
+// that a density or a size has just worked out again may differ from what its
+// field shows by no more than the field's rounding; no slot runs for it, so it
+// takes the value the field shows, which is the one the values derived from it
+// were worked out with.
+void pushIntoField(QDoubleSpinBox *field, double CalcState::*value)
+{
+    double &state = calc.*value;
+    if (takesItsFieldsRounding(value) && roundedToField(field, state) == field->value())
+        state = field->value();
+    setFieldValue(field, state);
 }
 
 template <std::size_t N> void apply(Ui_Morvane *ui, const Update (&updates)[N])
 {
     for (const Update &update : updates) {
-        const double value = calc.*update.value;
         if (update.output)
-            (ui->*update.output)->setText(QString::number(value, 'g', 6));
+            (ui->*update.output)->setText(QString::number(calc.*update.value, 'g', 6));
         else
-            setFieldValue(ui->*update.field, value);
+            pushIntoField(ui->*update.field, update.value);
     }
 }
 
@@ -210,25 +243,28 @@ constexpr Reset transitionReset[] = {
 };
 
 // A count and its size convert into each other in one direction only, the way
-// the change flows; so do the stitch counts and the change. While a slot up
-// the chain handles the field that a value is derived from, the value is
-// stored without deriving that field back from it: that would carry the
-// value's rounding, or the bound of its field, back into what the knitter
-// typed. A density change keeps the sizes.
+// the change flows. While a slot up the chain handles the field that a value is
+// derived from, the value is stored without deriving that field back from it:
+// that would carry the value's rounding, or the bound of its field, back into
+// what the knitter typed. A density change keeps the sizes. The stitch counts
+// give the change in every chain but the one the knitter's own change (or a
+// reset of it) starts: there the change stays as typed, and the counts follow
+// it.
 int keptWhileRunning(const SlotChain &chain, int id)
 {
     const auto keepIf = [&chain](std::initializer_list<int> from, int kept) {
         return chain.anyRunning(from) ? kept : KeepNothing;
     };
+    const int keptChange = chain.outermost() == 44 ? KeepChange : KeepNothing;
     switch (id) {
     case 39: // rows: from their length, the row density or its base
         return keepIf({40, 41, 48}, KeepConverted);
     case 40: // length of the rows
         return keepIf({39}, KeepConverted);
     case 42: // start count: from its width, the stitch density or its base
-        return keepIf({45, 47, 49}, KeepConverted) | keepIf({44}, KeepChange);
+        return keepIf({45, 47, 49}, KeepConverted) | keptChange;
     case 43: // end count
-        return keepIf({46, 47, 49}, KeepConverted) | keepIf({44}, KeepChange);
+        return keepIf({46, 47, 49}, KeepConverted) | keptChange;
     case 44: // change: from the stitch counts
         return keepIf({42, 43}, KeepEndCount);
     case 45: // start width
@@ -238,6 +274,36 @@ int keptWhileRunning(const SlotChain &chain, int id)
     default:
         return KeepNothing;
     }
+}
+
+// The three sizes, each with the state value its field shows.
+struct SizeField
+{
+    int id;
+    QDoubleSpinBox *Ui_Morvane::*field;
+    double CalcState::*size;
+};
+
+constexpr SizeField sizeFields[] = {
+    {40, &U::doubleSpinBox_20, &S::shapeRowsCm},
+    {45, &U::doubleSpinBox_25, &S::shapeStartCm},
+    {46, &U::doubleSpinBox_26, &S::shapeEndCm},
+};
+
+// What a size's slot stores when its own count has just set it (the count is
+// kept): the size the count gave, in full, as long as the field shows it
+// rounded. The shown value has lost digits that a later change of density
+// would need to give the same counts back; a size beyond the field's range
+// stores the bound the field shows.
+double sizeSetByItsCount(const Ui_Morvane *ui, int id, double shown)
+{
+    for (const SizeField &size : sizeFields) {
+        if (size.id == id) {
+            const double full = calc.*size.size;
+            return roundedToField(ui->*size.field, full) == shown ? full : shown;
+        }
+    }
+    return shown;
 }
 
 int flipped(int toggle)
@@ -387,7 +453,8 @@ template <typename Updates>
 void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
 {
     const SlotChain::Run run(chain, id);
-    setParameter(value, id, keptWhileRunning(chain, id));
+    const int kept = keptWhileRunning(chain, id);
+    setParameter(kept & KeepConverted ? sizeSetByItsCount(ui, id, value) : value, id, kept);
     apply(ui, updates);
     showShapingText();
 }

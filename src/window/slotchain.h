@@ -25,6 +25,10 @@ public:
         SlotChain &m_chain;
     };
 
+    // The slot that the change started in: the knitter's own edit, or the
+    // field that a reset or another tab wrote; 0 while no slot runs.
+    int outermost() const { return m_running.isEmpty() ? 0 : m_running.first(); }
+
     // Whether the slot of any of these fields is running anywhere up the chain.
     bool anyRunning(std::initializer_list<int> ids) const
     {

@@ -2,10 +2,12 @@
 
 // Typing into the window's number fields as a knitter does: the field's tab
 // shown, the focus in the field, what it holds selected, the text typed key
-// by key, and Tab to leave it.
+// by key (or pasted in one go), and Tab or Return to leave it.
 
 #include "core/calcstate.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QHash>
 #include <QLineEdit>
@@ -42,10 +44,25 @@ inline void typeInto(QTabWidget *tabs, QDoubleSpinBox *field, const QString &tex
     QTest::keyClicks(field, text);
 }
 
-inline void leave(QDoubleSpinBox *field)
+// Pastes text over what the field holds, without leaving it.
+inline void pasteInto(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text)
 {
-    QTest::keyClick(field, Qt::Key_Tab);
+    showTabOf(tabs, field);
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
+
+// Tab moves on; Return stays in the field and announces its value once more,
+// which runs the field's slot again and so can hide what the keystrokes left.
+inline void leave(QDoubleSpinBox *field, Qt::Key key = Qt::Key_Tab)
+{
+    QTest::keyClick(field, key);
+}
+
+// How a number goes into a field.
+enum class Entry { Typed, Pasted };
 
 // What a field shows for a number typed with either decimal mark: the same
 // text with the field's own mark.
@@ -96,18 +113,22 @@ inline const QHash<QString, double CalcState::*> &stateOfField()
     return fields;
 }
 
-// Types a number into a field, key by key, and leaves it. Returns what then
-// differs from what was typed, in the field's editor before leaving it, in the
-// field's value and in its state value; an empty text when all hold exactly
-// what was typed.
-inline QString typeNumber(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text)
+// Types a number into a field, key by key (or pastes it), and leaves it.
+// Returns what then differs from what was typed, in the field's editor before
+// leaving it, in the field's value and in its state value; an empty text when
+// all hold exactly what was typed.
+inline QString typeNumber(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text,
+                          Qt::Key leaveWith = Qt::Key_Tab, Entry entry = Entry::Typed)
 {
     const QString typed = field->objectName() + QStringLiteral(" typed ") + text;
-    typeInto(tabs, field, text);
+    if (entry == Entry::Pasted)
+        pasteInto(tabs, field, text);
+    else
+        typeInto(tabs, field, text);
     const QString shown = editorText(field);
-    if (shown != shownAsTyped(field, text))
+    if (shown != shownAsTyped(field, text.trimmed()))
         return typed + QStringLiteral(" shows \"%1\" while typing").arg(shown);
-    leave(field);
+    leave(field, leaveWith);
 
     const double number = typedNumber(text);
     if (field->value() != number)
