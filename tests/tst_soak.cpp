@@ -333,15 +333,17 @@ QString SoakTest::randomNumberText(const QDoubleSpinBox *field)
     return text;
 }
 
-// Types a number key by key and leaves the field with Tab. Whatever the chain
-// of slots does, the field and its state value keep what was typed: returns
-// what differs.
+// Types a number key by key and leaves the field with Tab or Return. Whatever
+// the chain of slots does, the field and its state value keep what was typed:
+// returns what differs.
 QString SoakTest::typeNumberIntoField()
 {
     QDoubleSpinBox *field = m_fields[below(m_fields.size())];
     const QString text = randomNumberText(field);
-    note(QStringLiteral("typed the number %1 into %2").arg(text, field->objectName()));
-    return typing::typeNumber(m_tabs, field, text);
+    const bool withReturn = chance(50);
+    note(QStringLiteral("typed the number %1 into %2, then %3")
+             .arg(text, field->objectName(), QLatin1String(withReturn ? "Return" : "Tab")));
+    return typing::typeNumber(m_tabs, field, text, withReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
 void SoakTest::clickButton()

@@ -79,6 +79,8 @@ private slots:
     void eitherDecimalMarkInEveryTab();
     void pastedNumbersAreNeverReadWithGroups_data();
     void pastedNumbersAreNeverReadWithGroups();
+    void keystrokePastTheLimitIsNotTaken_data();
+    void keystrokePastTheLimitIsNotTaken();
     void randomTypedValuesStayAsTyped();
     void retypedGaugeKeepsThePlan();
 
@@ -358,6 +360,41 @@ void TypingTest::pastedNumbersAreNeverReadWithGroups()
 
     QCOMPARE(size->value(), expected);
     QCOMPARE(calc.sizeCmInput, expected);
+}
+
+void TypingTest::keystrokePastTheLimitIsNotTaken_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("start count") << "doubleSpinBox_22"
+                                 << "2000"
+                                 << "200";
+    QTest::newRow("third decimal") << "doubleSpinBox_25"
+                                   << "12.345"
+                                   << "12.34";
+    QTest::newRow("whole pattern count") << "doubleSpinBox_5"
+                                         << "20001"
+                                         << "2000";
+}
+
+// State: a gauge set. Action: a number typed key by key past the field's
+// limit. Expected: the keystroke that would pass it is not taken; the field
+// and its state hold what the keys before it gave.
+void TypingTest::keystrokePastTheLimitIsNotTaken()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    for (const auto &entry : entries(sampleGauge))
+        typeAndCheck(entry.first, entry.second);
+    QDoubleSpinBox *typedInto = field(name);
+    typing::typeInto(tabs(), typedInto, typed);
+    QCOMPARE(typing::editorText(typedInto), typing::shownAsTyped(typedInto, shown));
+    typing::leave(typedInto);
+    QCOMPARE(typedInto->value(), typing::typedNumber(shown));
 }
 
 // Random gauges, then random values typed into the fields of the shaping tab

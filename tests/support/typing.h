@@ -35,21 +35,25 @@ inline QString editorText(const QDoubleSpinBox *field)
     return field->findChild<QLineEdit *>()->text();
 }
 
-// Types text over what the field holds, without leaving it.
-inline void typeInto(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text)
+// The field's tab shown, the focus in the field and what it holds selected.
+inline void selectField(QTabWidget *tabs, QDoubleSpinBox *field)
 {
     showTabOf(tabs, field);
     field->setFocus(Qt::TabFocusReason);
     field->selectAll();
+}
+
+// Types text over what the field holds, without leaving it.
+inline void typeInto(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text)
+{
+    selectField(tabs, field);
     QTest::keyClicks(field, text);
 }
 
 // Pastes text over what the field holds, without leaving it.
 inline void pasteInto(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text)
 {
-    showTabOf(tabs, field);
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
+    selectField(tabs, field);
     QApplication::clipboard()->setText(text);
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
