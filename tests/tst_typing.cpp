@@ -1,6 +1,7 @@
 // Numbers typed as a knitter types them: key by key into the real window,
-// with a gauge set, then Tab. What is typed stays as typed, in the field and
-// in the calculation state, whatever the locale and whichever decimal mark.
+// with a gauge set, then Tab or Return. What is typed stays as typed, in the
+// field and in the calculation state, whatever the locale and whichever
+// decimal mark.
 
 #include "core/calcstate.h"
 #include "support/typing.h"
@@ -480,8 +481,9 @@ void TypingTest::retypedGaugeKeepsThePlan()
             }
             return true;
         };
-        const QString session = gauge + QLatin1String("; ") + plan.join(QLatin1String("; "));
-        if (!typeAll(gauge, !onSample) || !typeAll(plan.join(QLatin1Char(';')), true)) {
+        const QString planText = plan.join(QLatin1String("; "));
+        const QString session = gauge + QLatin1String("; ") + planText;
+        if (!typeAll(gauge, !onSample) || !typeAll(planText, true)) {
             qWarning("round %d: %s", round, qPrintable(session));
             return;
         }
