@@ -114,6 +114,7 @@ private:
     // The checks.
     QStringList invariantProblems(bool paintedByAction);
     QStringList widgetProblems();
+    QStringList shapingValueProblems();
     QStringList chartProblems(bool paintedByAction);
 
     std::unique_ptr<Morvane> m_window;
@@ -504,11 +505,44 @@ QStringList SoakTest::chartProblems(bool paintedByAction)
     return problems;
 }
 
+// The shaping tab's counts hold exactly what their fields show. Its
+// measurements are kept in full and their fields show them rounded; one beyond
+// its field's range holds the bound its field shows.
+QStringList SoakTest::shapingValueProblems()
+{
+    static const char *const counts[] = {"doubleSpinBox_19", "doubleSpinBox_22", "doubleSpinBox_23",
+                                         "doubleSpinBox_24"};
+    static const char *const measurements[] = {
+        "doubleSpinBox_20", "doubleSpinBox_21", "doubleSpinBox_25", "doubleSpinBox_26",
+        "doubleSpinBox_27", "doubleSpinBox_28", "doubleSpinBox_29"};
+    QStringList problems;
+    const auto check = [&](const char *name, bool isCount) {
+        const auto *field = m_window->findChild<QDoubleSpinBox *>(QLatin1String(name));
+        const double state = calc.*typing::stateOfField().value(QLatin1String(name));
+        const double rounded = QString::number(state, 'f', field->decimals()).toDouble();
+        const bool inRange = rounded >= field->minimum() && rounded <= field->maximum();
+        const bool shown =
+            isCount || !inRange ? field->value() == state : field->value() == rounded;
+        if (!shown)
+            problems << QStringLiteral("%1 shows %2, its %3 in the state is %4")
+                            .arg(QLatin1String(name))
+                            .arg(field->value(), 0, 'g', 17)
+                            .arg(QLatin1String(isCount ? "count" : "measurement"))
+                            .arg(state, 0, 'g', 17);
+    };
+    for (const char *name : counts)
+        check(name, true);
+    for (const char *name : measurements)
+        check(name, false);
+    return problems;
+}
+
 QStringList SoakTest::invariantProblems(bool paintedByAction)
 {
     QStringList problems = planchecks::modeProblems(calc);
     problems << planchecks::nonFiniteFields(calc);
     problems << widgetProblems();
+    problems << shapingValueProblems();
     // The chart tab shows what the last paint drew.
     if (paintedByAction || m_tabs->currentIndex() == 2)
         problems << chartProblems(paintedByAction);

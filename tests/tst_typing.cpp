@@ -10,10 +10,12 @@
 #include "window/morvane.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTextBrowser>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -42,16 +44,36 @@ QRandomGenerator seededRandom()
     return QRandomGenerator(quint32(seed) ^ quint32(seed >> 32));
 }
 
-// A number from `from` to below `to`, whole or with two decimals after either
-// mark, as a knitter types it.
-QString numberText(QRandomGenerator &random, int from, int to)
+// A number from `from` to below `to` with so many decimals after either mark,
+// as a knitter types it.
+QString numberText(QRandomGenerator &random, int from, int to, int decimals)
 {
     QString text = QString::number(random.bounded(from, to));
-    if (random.bounded(2)) {
+    if (decimals > 0) {
         text += random.bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
-        text += QString::number(random.bounded(100)).rightJustified(2, QLatin1Char('0'));
+        const int fraction = random.bounded(int(std::pow(10, decimals)));
+        text += QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
     }
     return text;
+}
+
+// A number whole or with two decimals.
+QString numberText(QRandomGenerator &random, int from, int to)
+{
+    return numberText(random, from, to, random.bounded(2) * 2);
+}
+
+// A knitted sample as a knitter measures it, not always over 10 cm: 10 to 40
+// stitches and rows in 5 to 15 cm, each number with up to two decimals. The
+// entries of the sample's four fields.
+QString sampleEntries(QRandomGenerator &random)
+{
+    // Drawn one after another, so that a seed repeats the same sample.
+    const QString width = numberText(random, 5, 15, random.bounded(3));
+    const QString stitches = numberText(random, 10, 40, random.bounded(3));
+    const QString height = numberText(random, 5, 15, random.bounded(3));
+    const QString rows = numberText(random, 10, 40, random.bounded(3));
+    return QStringLiteral("_3=%1; =%2; _4=%3; _2=%4").arg(width, stitches, height, rows);
 }
 
 Qt::Key leaveKey(QRandomGenerator &random)
@@ -82,8 +104,13 @@ private slots:
     void pastedNumbersAreNeverReadWithGroups();
     void keystrokePastTheLimitIsNotTaken_data();
     void keystrokePastTheLimitIsNotTaken();
+    void shapingTabConvertsAsTheSampleTab_data();
+    void shapingTabConvertsAsTheSampleTab();
+    void returnWithoutTypingChangesNothing_data();
+    void returnWithoutTypingChangesNothing();
     void randomTypedValuesStayAsTyped();
     void retypedGaugeKeepsThePlan();
+    void leaveKeyDoesNotDecideThePlan();
 
 private:
     QDoubleSpinBox *field(const QString &name) const
@@ -102,12 +129,19 @@ private:
     // exactly what was typed, before and after leaving the field.
     void typeAndCheck(const QString &name, const QString &text, Qt::Key leaveWith = Qt::Key_Tab,
                       typing::Entry entry = typing::Entry::Typed);
-    QString shapingFirstLine() const
+    QString shapingText() const
     {
-        const QString text =
-            window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
-        return text.section(QLatin1Char('\n'), 0, 0);
+        return window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
     }
+    QString shapingFirstLine() const { return shapingText().section(QLatin1Char('\n'), 0, 0); }
+    // Every number field of the shaping tab and the chart's two, then each
+    // line of the instructions.
+    QStringList shapingShown() const;
+    // Types each entry, leaving its field with the key that leaveWith gives;
+    // false, with the session in a warning, when an entry does not stay as
+    // typed.
+    template <typename LeaveKey>
+    bool typeSession(const QString &typed, LeaveKey leaveWith, const QString &what);
 
     std::unique_ptr<Morvane> window;
 };
@@ -222,19 +256,18 @@ void TypingTest::typedPlansStayAsTyped_data()
     plan("start size gives its count", "_21=30; _27=21.5; _25=51,16", "_25=51.16; _22=109.99");
     plan("count typed after its size", "_21=30; _27=21.5; _25=51,16; _22=110",
          "_22=110; _25=51.16");
-    // Leaving the sample's fields with Return runs their slots once more; the
-    // density they give then rounds to what its field already shows, so the
-    // state keeps it unrounded (20.476...) and the sizes come from it.
-    const QString fractionalGauge =
-        QStringLiteral("_3=10,5; =21.5; _4=10.5; _2=30; _22=110; _23=90.5; _19=40");
-    QTest::newRow("fractional sample gauge (Tab)")
-        << fractionalGauge << int(typing::Entry::Typed) << int(Qt::Key_Tab)
-        << "_27=20.48; _22=110; _25=53.71; _23=90.5; _26=44.19; _24=19.5; _21=28.57; _19=40"
-        << firstLine("20", "40");
-    QTest::newRow("fractional sample gauge (Return)")
-        << fractionalGauge << int(typing::Entry::Typed) << int(Qt::Key_Return)
-        << "_27=20.48; _22=110; _25=53.72; _23=90.5; _26=44.2; _24=19.5; _21=28.57; _19=40"
-        << firstLine("20", "40");
+    // A sample not measured over 10 cm: its densities reach the shaping tab
+    // in full, whichever key leaves its fields.
+    plan("fractional sample gauge",
+         QStringLiteral("_3=10,5; =21.5; _4=10.5; _2=30; _22=110; _23=90.5; _19=40"),
+         "_27=20.48; _22=110; _25=53.72; _23=90.5; _26=44.2; _24=19.5; _21=28.57; _19=40",
+         firstLine("20", "40"));
+    plan("sample of 9 cm converts as the sample tab", QStringLiteral("_3=9; =29; _25=50"),
+         "_27=32.22; _25=50; _22=161.11");
+    const QString ninePlan = QStringLiteral("_3=9; =29; _4=13; _2=41; _19=29; _22=110; _23=91");
+    plan("sample of 9 and 13 cm typed again",
+         ninePlan + QStringLiteral("; _3=9; =29; _4=13; _2=41"),
+         "_19=29; _22=110; _23=91; _24=19; _30=29; _31=19", firstLine("19", "29"));
     plan("size beyond what its count holds", "_29=0.01; _27=1999.99; _25=1999.99",
          "_25=1999.99; _22=1999.99");
     plan("end count with a change from a bounded start", "_29=0.01; _27=1999.99; _25=20; _23=1",
@@ -266,6 +299,12 @@ void TypingTest::typedPlansStayAsTyped_data()
     // what its field shows, and the change follows the counts shown.
     plan("change from the counts shown after sizes", "_27=29; _25=118.75; _26=3.53",
          "_22=344.38; _23=10.24; _24=334.14");
+    // A density works out both counts from their widths; the change comes
+    // from the counts as their fields show them.
+    plan("change from counts rounded by a density", "_27=10; _25=10; _26=0.01; _27=15",
+         "_22=15; _23=0.01; _24=14.99; _25=10; _26=0.01");
+    plan("change from small counts rounded by a density", "_27=1.2; _25=1.41; _26=0.12; _27=1.25",
+         "_22=0.18; _23=0.01; _24=0.17; _25=1.41; _26=0.12");
     plan("stitch density bounds both counts", "_27=10; _25=12; _26=14; _27=1999.99",
          "_22=1999.99; _23=1999.99; _24=0; _25=12; _26=14");
 
@@ -285,6 +324,9 @@ void TypingTest::typedPlansStayAsTyped()
     QFETCH(int, leaveWith);
     QFETCH(QString, expected);
     QFETCH(QString, firstLine);
+    const QStringList counts = {
+        QStringLiteral("doubleSpinBox_19"), QStringLiteral("doubleSpinBox_22"),
+        QStringLiteral("doubleSpinBox_23"), QStringLiteral("doubleSpinBox_24")};
 
     for (const auto &typedEntry : entries(typed)) {
         typeAndCheck(typedEntry.first, typedEntry.second, Qt::Key(leaveWith), typing::Entry(entry));
@@ -298,11 +340,12 @@ void TypingTest::typedPlansStayAsTyped()
                                                          .arg(shownEntry.first)
                                                          .arg(shown->value())
                                                          .arg(value)));
-        // The state holds what the field shows; a size set by its count keeps
-        // the digits the field rounds away.
+        // A count holds what its field shows; a measurement keeps the digits
+        // that its field rounds away.
         if (typing::stateOfField().contains(shownEntry.first)) {
             const double state = calc.*typing::stateOfField().value(shownEntry.first);
-            QVERIFY2(qAbs(state - value) < 0.005,
+            const bool count = counts.contains(shownEntry.first);
+            QVERIFY2(count ? state == value : qAbs(state - value) < 0.005,
                      qPrintable(QStringLiteral("%1 holds %2 in the state, expected %3")
                                     .arg(shownEntry.first)
                                     .arg(state, 0, 'g', 17)
@@ -430,22 +473,135 @@ void TypingTest::randomTypedValuesStayAsTyped()
     }
 }
 
+QStringList TypingTest::shapingShown() const
+{
+    QStringList shown;
+    for (int number = 19; number <= 31; ++number) {
+        const QString name = QStringLiteral("doubleSpinBox_%1").arg(number);
+        shown << name + QLatin1Char('=') + QString::number(field(name)->value(), 'f', 2);
+    }
+    return shown << shapingText().split(QLatin1Char('\n'));
+}
+
+template <typename LeaveKey>
+bool TypingTest::typeSession(const QString &typed, LeaveKey leaveWith, const QString &what)
+{
+    for (const auto &entry : entries(typed)) {
+        typeAndCheck(entry.first, entry.second, leaveWith());
+        if (QTest::currentTestFailed()) {
+            qWarning("%s", qPrintable(what));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TypingTest::shapingTabConvertsAsTheSampleTab_data()
+{
+    // sample: the knitted sample's entries; output: the sample tab's
+    // conversion of 50 cm; size and count: the shaping tab's size, given 50 cm,
+    // and the count it gives.
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("converted");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<double>("counted");
+    QTest::addColumn<int>("leaveWith");
+
+    const struct
+    {
+        const char *tag;
+        const char *sample;
+        const char *output;
+        const char *converted;
+        const char *size;
+        const char *count;
+        double counted;
+    } samples[] = {
+        {"29 stitches in 9 cm", "_3=9; =29", "outputWidget_2", "161.111", "_25", "_22", 161.11},
+        {"22 stitches in 3 cm", "_3=3; =22", "outputWidget_2", "366.667", "_25", "_22", 366.67},
+        {"21.5 stitches in 10.5 cm", "_3=10,5; =21.5", "outputWidget_2", "102.381", "_25", "_22",
+         102.38},
+        {"41 rows in 13 cm", "_4=13; _2=41", "outputWidget_3", "157.692", "_20", "_19", 157.69},
+    };
+    for (const auto &row : samples) {
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return})
+            QTest::addRow("%s (%s)", row.tag, key == Qt::Key_Tab ? "Tab" : "Return")
+                << row.sample << row.output << row.converted << row.size << row.count << row.counted
+                << int(key);
+    }
+}
+
+// State: a sample not measured over 10 cm, each field left with Tab or with
+// Return. Action: 50 cm on the sample tab and as a size on the shaping tab.
+// Expected: the shaping tab gives the sample tab's count, rounded as its field
+// rounds it.
+void TypingTest::shapingTabConvertsAsTheSampleTab()
+{
+    QFETCH(QString, sample);
+    QFETCH(QString, output);
+    QFETCH(QString, converted);
+    QFETCH(QString, size);
+    QFETCH(QString, count);
+    QFETCH(double, counted);
+    QFETCH(int, leaveWith);
+
+    const QString typed = sample + QStringLiteral("; _15=50; ") + size + QStringLiteral("=50");
+    if (!typeSession(
+            typed, [leaveWith] { return Qt::Key(leaveWith); }, typed))
+        return;
+    QCOMPARE(window->findChild<QLabel *>(output)->text(), converted);
+    QCOMPARE(field(QStringLiteral("doubleSpinBox") + count)->value(), counted);
+}
+
+void TypingTest::returnWithoutTypingChangesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pressed");
+
+    // Densities from a sample of 9 and 13 cm; the sizes come from the counts
+    // typed, or the counts from the sizes typed.
+    const QString sample = QStringLiteral("_3=9; =29; _4=13; _2=41; ");
+    const QString countsTyped = sample + QStringLiteral("_19=29; _22=110; _23=91");
+    const QString sizesTyped = sample + QStringLiteral("_20=9,5; _25=50.3; _26=40.1");
+    for (const char *pressed : {"_20", "_21", "_25", "_26", "_27", "_28", "_29"})
+        QTest::addRow("%s after counts", pressed) << countsTyped << QString::fromLatin1(pressed);
+    for (const char *pressed : {"_20", "_25", "_26"})
+        QTest::addRow("%s after sizes", pressed) << sizesTyped << QString::fromLatin1(pressed);
+    QTest::newRow("_20 after 29 rows at a row density of 30") << "_21=30; _19=29"
+                                                              << "_20";
+}
+
+// State: a plan. Action: Return in a measurement field of the shaping tab,
+// nothing typed. Expected: no field and no line of the instructions changes.
+void TypingTest::returnWithoutTypingChangesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, pressed);
+
+    if (!typeSession(
+            typed, [] { return Qt::Key_Tab; }, typed))
+        return;
+    const QStringList before = shapingShown();
+    QDoubleSpinBox *returned = field(QStringLiteral("doubleSpinBox") + pressed);
+    typing::selectField(tabs(), returned);
+    typing::leave(returned, Qt::Key_Return);
+    QCOMPARE(shapingShown(), before);
+}
+
 // A random gauge and a random plan (the rows or their length, each count or
 // its size), then the same gauge typed again where it was typed: every count,
-// the rows, the change and the instructions come back as they were.
-//
-// The gauge is a sample of 10 cm, left with Tab, or the two densities. The
-// shaping tab keeps the density that the sample gives unrounded whenever its
-// field already shows it rounded ("fractional sample gauge" above): after a
-// Return in the sample, or with a sample of another size, whose keystrokes
-// can leave that field as it was. The plan then depends on the keystrokes
-// that gave the gauge, not only on the gauge.
+// the rows, the change and the instructions come back as they were. The gauge
+// is a sample of any size or the two densities, each entry left with Tab or
+// Return.
 void TypingTest::retypedGaugeKeepsThePlan()
 {
     QRandomGenerator random = seededRandom();
     const auto pick = [&random](const char *one, const char *other) {
         return QLatin1String(random.bounded(2) ? one : other);
     };
+    const auto anyKey = [&random] { return leaveKey(random); };
     const QStringList kept = {
         QStringLiteral("doubleSpinBox_19"), QStringLiteral("doubleSpinBox_22"),
         QStringLiteral("doubleSpinBox_23"), QStringLiteral("doubleSpinBox_24"),
@@ -460,42 +616,77 @@ void TypingTest::retypedGaugeKeepsThePlan()
     for (int round = 0; round < 60; ++round) {
         init();
         // Drawn one after another, so that a seed repeats the same session.
-        const bool onSample = random.bounded(2);
-        const QString stitches = numberText(random, 5, 40);
-        const QString rows = numberText(random, 5, 40);
-        const QString gauge = onSample
-                                  ? QStringLiteral("_3=10; =%1; _4=10; _2=%2").arg(stitches, rows)
-                                  : QStringLiteral("_27=%1; _21=%2").arg(stitches, rows);
+        QString gauge;
+        if (random.bounded(2)) {
+            gauge = sampleEntries(random);
+        } else {
+            const QString stitches = numberText(random, 5, 40);
+            const QString rows = numberText(random, 5, 40);
+            gauge = QStringLiteral("_27=%1; _21=%2").arg(stitches, rows);
+        }
         QStringList plan;
         const char *const choices[][2] = {{"_19", "_20"}, {"_22", "_25"}, {"_23", "_26"}};
         for (const auto &choice : choices) {
             const QLatin1String name = pick(choice[0], choice[1]);
             plan << name + QLatin1Char('=') + numberText(random, 1, 200);
         }
-        // Each entry left with Tab or Return, the sample's with Tab.
-        const auto typeAll = [&](const QString &typed, bool returnToo) {
-            for (const auto &entry : entries(typed)) {
-                typeAndCheck(entry.first, entry.second, returnToo ? leaveKey(random) : Qt::Key_Tab);
-                if (QTest::currentTestFailed())
-                    return false;
-            }
-            return true;
-        };
-        const QString planText = plan.join(QLatin1String("; "));
-        const QString session = gauge + QLatin1String("; ") + planText;
-        if (!typeAll(gauge, !onSample) || !typeAll(planText, true)) {
-            qWarning("round %d: %s", round, qPrintable(session));
+        const QString session = gauge + QLatin1String("; ") + plan.join(QLatin1String("; "));
+        const QString again =
+            QStringLiteral("round %1: %2, then %3 again").arg(round).arg(session, gauge);
+        if (!typeSession(session, anyKey, QStringLiteral("round %1: %2").arg(round).arg(session)))
             return;
-        }
         const QStringList before = planShown();
-        if (!typeAll(gauge, !onSample)) {
-            qWarning("round %d: %s, then %s again", round, qPrintable(session), qPrintable(gauge));
+        if (!typeSession(gauge, anyKey, again))
             return;
-        }
         const QStringList after = planShown();
         if (after != before)
-            qWarning("round %d: %s, then %s again", round, qPrintable(session), qPrintable(gauge));
+            qWarning("%s", qPrintable(again));
         QCOMPARE(after, before);
+    }
+}
+
+// State: a fresh window. Action: a sample not measured over 10 cm, a plan of
+// four entries, then some of the sample's fields typed again; the whole
+// session typed twice, once leaving every field with Tab and once with
+// Return. Expected: every field of the shaping tab and the instructions come
+// out the same.
+void TypingTest::leaveKeyDoesNotDecideThePlan()
+{
+    QRandomGenerator random = seededRandom();
+    const QStringList planned = {
+        QStringLiteral("_19"), QStringLiteral("_20"), QStringLiteral("_22"), QStringLiteral("_23"),
+        QStringLiteral("_24"), QStringLiteral("_25"), QStringLiteral("_26")};
+
+    for (int round = 0; round < 60; ++round) {
+        const QString sample = sampleEntries(random);
+        QStringList session = {sample};
+        for (int entry = 0; entry < 4; ++entry) {
+            const QString &name = planned.at(random.bounded(planned.size()));
+            session << name + QLatin1Char('=') + numberText(random, 1, 200);
+        }
+        const QStringList sampleFields = sample.split(QLatin1String("; "));
+        const int again = random.bounded(1, 1 << sampleFields.size());
+        for (int i = 0; i < sampleFields.size(); ++i) {
+            if (again & (1 << i))
+                session << sampleFields.at(i);
+        }
+        const QString typed = session.join(QLatin1String("; "));
+
+        QStringList shown[2];
+        const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return};
+        for (int run = 0; run < 2; ++run) {
+            init();
+            const QString what = QStringLiteral("round %1 left with %2: %3")
+                                     .arg(round)
+                                     .arg(QLatin1String(run == 0 ? "Tab" : "Return"), typed);
+            if (!typeSession(
+                    typed, [&keys, run] { return keys[run]; }, what))
+                return;
+            shown[run] = shapingShown();
+        }
+        if (shown[0] != shown[1])
+            qWarning("round %d: %s", round, qPrintable(typed));
+        QCOMPARE(shown[1], shown[0]);
     }
 }
 

@@ -49,6 +49,8 @@ private slots:
     void rowChainsThroughDensity_data();
     void rowChainsThroughDensity();
     void countsStayWhileTheirSizesRound();
+    void densityGivesTheChangeOfTheCountsShown_data();
+    void densityGivesTheChangeOfTheCountsShown();
     void boundedFieldsHoldTheirBoundInTheState();
     void shapingResetAfterAPlan();
     void shapingResetOfStartValuesRunsNoField();
@@ -297,11 +299,13 @@ void WiringTest::sampleGaugeReachesTheShapingTab()
     field("doubleSpinBox_25")->setValue(50);
     QCOMPARE(field("doubleSpinBox_22")->value(), 110.0);
 
-    // A density that rounds away its decimals reaches the field rounded.
+    // A density that rounds away its decimals reaches the field rounded; the
+    // state keeps it in full, so the shaping tab converts as the sample does.
     field("doubleSpinBox_3")->setValue(3);
     QCOMPARE(output("outputWidget"), QStringLiteral("73.3333"));
     QCOMPARE(field("doubleSpinBox_27")->value(), 73.33);
-    QCOMPARE(calc.shapeStitchDensity, 73.33);
+    QCOMPARE(calc.shapeStitchDensity, 22 * 10 / 3.0);
+    QCOMPARE(field("doubleSpinBox_22")->value(), 366.67);
 
     // A density above the field's maximum reaches it as 1999.99.
     field("doubleSpinBox_3")->setValue(0.1);
@@ -473,6 +477,48 @@ void WiringTest::rowChainsThroughDensity()
     QCOMPARE(field("doubleSpinBox_20")->value(), rowsCm);
     QCOMPARE(field("doubleSpinBox_30")->value(), rows);
     QCOMPARE(calc.chartRows, rows);
+}
+
+void WiringTest::densityGivesTheChangeOfTheCountsShown_data()
+{
+    QTest::addColumn<double>("density");
+    QTest::addColumn<double>("startCm");
+    QTest::addColumn<double>("endCm");
+    QTest::addColumn<double>("newDensity");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("change");
+
+    // The end count 0.015 shows as 0.01, as it did before.
+    QTest::newRow("end count stays shown") << 10.0 << 10.0 << 0.01 << 15.0 << 15.0 << 0.01 << 14.99;
+    // 0.17625 and 0.015 stitches.
+    QTest::newRow("both counts round") << 1.2 << 1.41 << 0.12 << 1.25 << 0.18 << 0.01 << 0.17;
+}
+
+// State: both widths at a stitch density. Action: a new density, in one step.
+// Expected: the change is the difference of the two counts as their fields
+// show them, in the fields and in the state.
+void WiringTest::densityGivesTheChangeOfTheCountsShown()
+{
+    QFETCH(double, density);
+    QFETCH(double, startCm);
+    QFETCH(double, endCm);
+    QFETCH(double, newDensity);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, change);
+
+    field("doubleSpinBox_27")->setValue(density);
+    field("doubleSpinBox_25")->setValue(startCm);
+    field("doubleSpinBox_26")->setValue(endCm);
+    field("doubleSpinBox_27")->setValue(newDensity);
+
+    QCOMPARE(field("doubleSpinBox_22")->value(), start);
+    QCOMPARE(field("doubleSpinBox_23")->value(), end);
+    QCOMPARE(field("doubleSpinBox_24")->value(), change);
+    QCOMPARE(calc.shapeStartStitches, start);
+    QCOMPARE(calc.shapeEndStitches, end);
+    QCOMPARE(calc.shapeDelta, change);
 }
 
 void WiringTest::countsStayWhileTheirSizesRound()

@@ -60,35 +60,40 @@ void setFieldValue(QDoubleSpinBox *field, double value)
         emit field->valueChanged(bounded);
 }
 
-// The stitch counts, the rows and the change: the plan works with them as
-// their fields show them.
-bool takesItsFieldsRounding(double CalcState::*value)
+// Puts a state value into its number field. `before` is the state as it was
+// before the running slot stored its value, where that slot's own value is a
+// measurement that the pushed field goes on with: a value that changed there
+// runs the field's slot even when the field already shows its rounding, so
+// that what follows from it follows the change.
+void pushIntoField(QDoubleSpinBox *field, double CalcState::*value, const CalcState *before)
 {
-    return value == &CalcState::shapeStartStitches || value == &CalcState::shapeEndStitches ||
-           value == &CalcState::shapeRows || value == &CalcState::shapeDelta;
+    const double state = calc.*value;
+    if (before && before->*value != state && roundedToField(field, state) == field->value())
+        emit field->valueChanged(field->value());
+    else
+        setFieldValue(field, state);
 }
 
-// Puts a state value into its number field. A count, the rows or the change
-// that a density or a size has just worked out again may differ from what its
-// field shows by no more than the field's rounding; no slot runs for it, so it
-// takes the value the field shows, which is the one the values derived from it
-// were worked out with.
-void pushIntoField(QDoubleSpinBox *field, double CalcState::*value)
-{
-    double &state = calc.*value;
-    if (takesItsFieldsRounding(value) && roundedToField(field, state) == field->value())
-        state = field->value();
-    setFieldValue(field, state);
-}
-
-template <std::size_t N> void apply(Ui_Morvane *ui, const Update (&updates)[N])
+template <std::size_t N>
+void apply(Ui_Morvane *ui, const Update (&updates)[N], const CalcState *before = nullptr)
 {
     for (const Update &update : updates) {
         if (update.output)
             (ui->*update.output)->setText(QString::number(calc.*update.value, 'g', 6));
         else
-            pushIntoField(ui->*update.field, update.value);
+            pushIntoField(ui->*update.field, update.value, before);
     }
+}
+
+// The knitted sample's gauge changed. The density it gives goes on to the
+// shaping tab in full: the shaping tab's counts follow it even when the
+// density's field already shows it rounded.
+template <std::size_t N>
+void sampleGaugeChanged(Ui_Morvane *ui, double value, int id, const Update (&updates)[N])
+{
+    const CalcState before = calc;
+    setParameter(value, id);
+    apply(ui, updates, &before);
 }
 
 // One step of a reset button: a number field set to a value from code, which
@@ -242,6 +247,21 @@ constexpr Reset transitionReset[] = {
     {&U::doubleSpinBox_32, 0},
 };
 
+// Parameter ids of the shaping tab's number fields.
+enum ShapingId {
+    RowsId = 39,
+    RowsCmId = 40,
+    RowDensityId = 41,
+    StartCountId = 42,
+    EndCountId = 43,
+    ChangeId = 44,
+    StartCmId = 45,
+    EndCmId = 46,
+    StitchDensityId = 47,
+    RowDensityBaseId = 48,
+    StitchDensityBaseId = 49,
+};
+
 // A count and its size convert into each other in one direction only, the way
 // the change flows. While a slot up the chain handles the field that a value is
 // derived from, the value is stored without deriving that field back from it:
@@ -255,55 +275,78 @@ int keptWhileRunning(const SlotChain &chain, int id)
     const auto keepIf = [&chain](std::initializer_list<int> from, int kept) {
         return chain.anyRunning(from) ? kept : KeepNothing;
     };
-    const int keptChange = chain.outermost() == 44 ? KeepChange : KeepNothing;
+    const int keptChange = chain.outermost() == ChangeId ? KeepChange : KeepNothing;
     switch (id) {
-    case 39: // rows: from their length, the row density or its base
-        return keepIf({40, 41, 48}, KeepConverted);
-    case 40: // length of the rows
-        return keepIf({39}, KeepConverted);
-    case 42: // start count: from its width, the stitch density or its base
-        return keepIf({45, 47, 49}, KeepConverted) | keptChange;
-    case 43: // end count
-        return keepIf({46, 47, 49}, KeepConverted) | keptChange;
-    case 44: // change: from the stitch counts
-        return keepIf({42, 43}, KeepEndCount);
-    case 45: // start width
-        return keepIf({42}, KeepConverted);
-    case 46: // end width
-        return keepIf({43}, KeepConverted);
+    case RowsId: // from their length, the row density or its base
+        return keepIf({RowsCmId, RowDensityId, RowDensityBaseId}, KeepConverted);
+    case RowsCmId:
+        return keepIf({RowsId}, KeepConverted);
+    case StartCountId: // from its width, the stitch density or its base
+        return keepIf({StartCmId, StitchDensityId, StitchDensityBaseId}, KeepConverted) |
+               keptChange;
+    case EndCountId:
+        return keepIf({EndCmId, StitchDensityId, StitchDensityBaseId}, KeepConverted) | keptChange;
+    case ChangeId: // from the stitch counts
+        return keepIf({StartCountId, EndCountId}, KeepEndCount);
+    case StartCmId:
+        return keepIf({StartCountId}, KeepConverted);
+    case EndCmId:
+        return keepIf({EndCountId}, KeepConverted);
     default:
         return KeepNothing;
     }
 }
 
-// The three sizes, each with the state value its field shows.
-struct SizeField
+// A value of the shaping tab with the number field that shows it.
+struct ShownValue
 {
     int id;
     QDoubleSpinBox *Ui_Morvane::*field;
-    double CalcState::*size;
+    double CalcState::*value;
 };
 
-constexpr SizeField sizeFields[] = {
-    {40, &U::doubleSpinBox_20, &S::shapeRowsCm},
-    {45, &U::doubleSpinBox_25, &S::shapeStartCm},
-    {46, &U::doubleSpinBox_26, &S::shapeEndCm},
+// The measurements: the sizes, the densities and their bases.
+constexpr ShownValue measurements[] = {
+    {RowsCmId, &U::doubleSpinBox_20, &S::shapeRowsCm},
+    {RowDensityId, &U::doubleSpinBox_21, &S::shapeRowDensity},
+    {StartCmId, &U::doubleSpinBox_25, &S::shapeStartCm},
+    {EndCmId, &U::doubleSpinBox_26, &S::shapeEndCm},
+    {StitchDensityId, &U::doubleSpinBox_27, &S::shapeStitchDensity},
+    {RowDensityBaseId, &U::doubleSpinBox_28, &S::shapeRowDensityBase},
+    {StitchDensityBaseId, &U::doubleSpinBox_29, &S::shapeStitchDensityBase},
 };
 
-// What a size's slot stores when its own count has just set it (the count is
-// kept): the size the count gave, in full, as long as the field shows it
-// rounded. The shown value has lost digits that a later change of density
-// would need to give the same counts back; a size beyond the field's range
-// stores the bound the field shows.
-double sizeSetByItsCount(const Ui_Morvane *ui, int id, double shown)
+// The counts: the rows, the two stitch counts and the change.
+constexpr ShownValue counts[] = {
+    {RowsId, &U::doubleSpinBox_19, &S::shapeRows},
+    {StartCountId, &U::doubleSpinBox_22, &S::shapeStartStitches},
+    {EndCountId, &U::doubleSpinBox_23, &S::shapeEndStitches},
+    {ChangeId, &U::doubleSpinBox_24, &S::shapeDelta},
+};
+
+// Stores the value of a shaping field's slot: a measurement in full, a count
+// as its field shows it.
+//
+// A measurement's slot that runs with its field's rounding of the measurement
+// the state holds (a Return in the field, a size its count has set, a density
+// the sample gives) keeps the state's full value: a later change of density
+// needs the digits the field does not show to give the same counts back. A
+// measurement typed is stored as typed, one beyond its field's range as the
+// bound the field shows.
+//
+// The counts that the setter works out are rounded as their fields round
+// them before anything is derived from them, so the change always comes from
+// the counts the knitter sees.
+void storeShapingValue(const Ui_Morvane *ui, double value, int id, int kept)
 {
-    for (const SizeField &size : sizeFields) {
-        if (size.id == id) {
-            const double full = calc.*size.size;
-            return roundedToField(ui->*size.field, full) == shown ? full : shown;
-        }
+    for (const ShownValue &measurement : measurements) {
+        const double full = calc.*measurement.value;
+        if (measurement.id == id && roundedToField(ui->*measurement.field, full) == value)
+            value = full;
     }
-    return shown;
+    setParameter(value, id, kept);
+    for (const ShownValue &count : counts)
+        calc.*count.value = roundedToField(ui->*count.field, calc.*count.value);
 }
 
 int flipped(int toggle)
@@ -358,26 +401,22 @@ void Morvane::showTransitionText()
 
 void Morvane::on_doubleSpinBox_valueChanged(double value)
 {
-    setParameter(value, 20);
-    apply(ui, stitchSampleUpdates);
+    sampleGaugeChanged(ui, value, 20, stitchSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_3_valueChanged(double value)
 {
-    setParameter(value, 23);
-    apply(ui, stitchSampleUpdates);
+    sampleGaugeChanged(ui, value, 23, stitchSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_2_valueChanged(double value)
 {
-    setParameter(value, 22);
-    apply(ui, rowSampleUpdates);
+    sampleGaugeChanged(ui, value, 22, rowSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_4_valueChanged(double value)
 {
-    setParameter(value, 24);
-    apply(ui, rowSampleUpdates);
+    sampleGaugeChanged(ui, value, 24, rowSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_7_valueChanged(double value)
@@ -453,8 +492,7 @@ template <typename Updates>
 void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
 {
     const SlotChain::Run run(chain, id);
-    const int kept = keptWhileRunning(chain, id);
-    setParameter(kept & KeepConverted ? sizeSetByItsCount(ui, id, value) : value, id, kept);
+    storeShapingValue(ui, value, id, keptWhileRunning(chain, id));
     apply(ui, updates);
     showShapingText();
 }
