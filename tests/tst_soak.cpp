@@ -507,7 +507,9 @@ QStringList SoakTest::chartProblems(bool paintedByAction)
 
 // The shaping tab's counts hold exactly what their fields show. Its
 // measurements are kept in full and their fields show them rounded; one beyond
-// its field's range holds the bound its field shows.
+// its field's range holds the bound its field shows. A field shows its value
+// rounded: a step of the arrow keys leaves the noise of binary fractions in
+// the value itself (7.78 + 1 is 8.780000000000001).
 QStringList SoakTest::shapingValueProblems()
 {
     static const char *const counts[] = {"doubleSpinBox_19", "doubleSpinBox_22", "doubleSpinBox_23",
@@ -518,15 +520,17 @@ QStringList SoakTest::shapingValueProblems()
     QStringList problems;
     const auto check = [&](const char *name, bool isCount) {
         const auto *field = m_window->findChild<QDoubleSpinBox *>(QLatin1String(name));
+        const auto rounded = [field](double value) {
+            return QString::number(value, 'f', field->decimals()).toDouble();
+        };
+        const double shown = rounded(field->value());
         const double state = calc.*typing::stateOfField().value(QLatin1String(name));
-        const double rounded = QString::number(state, 'f', field->decimals()).toDouble();
-        const bool inRange = rounded >= field->minimum() && rounded <= field->maximum();
-        const bool shown =
-            isCount || !inRange ? field->value() == state : field->value() == rounded;
-        if (!shown)
+        const bool inRange =
+            rounded(state) >= field->minimum() && rounded(state) <= field->maximum();
+        if (isCount || !inRange ? shown != state : shown != rounded(state))
             problems << QStringLiteral("%1 shows %2, its %3 in the state is %4")
                             .arg(QLatin1String(name))
-                            .arg(field->value(), 0, 'g', 17)
+                            .arg(shown, 0, 'g', 17)
                             .arg(QLatin1String(isCount ? "count" : "measurement"))
                             .arg(state, 0, 'g', 17);
     };

@@ -108,6 +108,8 @@ private slots:
     void shapingTabConvertsAsTheSampleTab();
     void returnWithoutTypingChangesNothing_data();
     void returnWithoutTypingChangesNothing();
+    void arrowKeyStepsToWhatTheFieldShows_data();
+    void arrowKeyStepsToWhatTheFieldShows();
     void randomTypedValuesStayAsTyped();
     void retypedGaugeKeepsThePlan();
     void leaveKeyDoesNotDecideThePlan();
@@ -569,12 +571,18 @@ void TypingTest::returnWithoutTypingChangesNothing_data()
         QTest::addRow("%s after counts", pressed) << countsTyped << QString::fromLatin1(pressed);
     for (const char *pressed : {"_20", "_25", "_26"})
         QTest::addRow("%s after sizes", pressed) << sizesTyped << QString::fromLatin1(pressed);
+    // At 1 row and 1 stitch per 10 cm a count given again would give a size
+    // that shows other digits: 5 stitches are 50 cm, not the 50.04 typed.
+    const QString sparseSizes = QStringLiteral("_27=1; _21=1; _20=50.04; _25=50.04; _26=30.07");
+    for (const char *pressed : {"_19", "_22", "_23", "_24"})
+        QTest::addRow("%s after sizes at 1 per 10 cm", pressed)
+            << sparseSizes << QString::fromLatin1(pressed);
     QTest::newRow("_20 after 29 rows at a row density of 30") << "_21=30; _19=29"
                                                               << "_20";
 }
 
-// State: a plan. Action: Return in a measurement field of the shaping tab,
-// nothing typed. Expected: no field and no line of the instructions changes.
+// State: a plan. Action: Return in a field of the shaping tab, nothing typed.
+// Expected: no field and no line of the instructions changes.
 void TypingTest::returnWithoutTypingChangesNothing()
 {
     QFETCH(QString, typed);
@@ -588,6 +596,38 @@ void TypingTest::returnWithoutTypingChangesNothing()
     typing::selectField(tabs(), returned);
     typing::leave(returned, Qt::Key_Return);
     QCOMPARE(shapingShown(), before);
+}
+
+void TypingTest::arrowKeyStepsToWhatTheFieldShows_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("rows") << "_19";
+    QTest::newRow("start count") << "_22";
+    QTest::newRow("change") << "_24";
+    QTest::newRow("start size") << "_25";
+    QTest::newRow("stitch density base") << "_29";
+}
+
+// State: 7.78 typed into a field of the shaping tab, with a gauge set. Action:
+// the Up arrow key. Expected: the state holds 8.78 as the field shows it, not
+// 7.78 + 1 with the noise of binary fractions (8.780000000000001).
+void TypingTest::arrowKeyStepsToWhatTheFieldShows()
+{
+    QFETCH(QString, name);
+
+    const QString typed =
+        QStringLiteral("_27=22; _21=30; _23=100; ") + name + QStringLiteral("=7.78");
+    if (!typeSession(
+            typed, [] { return Qt::Key_Tab; }, typed))
+        return;
+    QDoubleSpinBox *stepped = field(QStringLiteral("doubleSpinBox") + name);
+    typing::selectField(tabs(), stepped);
+    QTest::keyClick(stepped, Qt::Key_Up);
+    QCOMPARE(typing::editorText(stepped), typing::shownAsTyped(stepped, QStringLiteral("8.78")));
+    // QCOMPARE would take the noise for equal.
+    const double state = calc.*typing::stateOfField().value(stepped->objectName());
+    QVERIFY2(state == 8.78, qPrintable(QString::number(state, 'g', 17)));
 }
 
 // A random gauge and a random plan (the rows or their length, each count or

@@ -11,10 +11,10 @@
 // Whole numbers of a million and more are written with all their digits, as
 // the smaller ones are: format 'g' would round them to six digits in exponent
 // form ("3.99798e+06"), and a total would no longer be the sum of its parts.
-// The counts of the texts come from the calculation state, which can hold
-// counts beyond what the number fields show (a field bounds a value it is
-// given, and a value bounded to what the field already shows is not stored
-// back).
+// The window gives the texts only counts within its number fields' range, but
+// the texts write whatever counts the calculation state holds, and a state set
+// without the window (as the core's tests and its fuzzer set it) can hold
+// counts of any size.
 inline QString numberText(double value)
 {
     const double size = std::fabs(value);

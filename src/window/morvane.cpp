@@ -297,56 +297,68 @@ int keptWhileRunning(const SlotChain &chain, int id)
     }
 }
 
-// A value of the shaping tab with the number field that shows it.
+// A value of the shaping tab with the number field that shows it: a
+// measurement (a size, a density or its base) or a count (the rows, a stitch
+// count or the change).
 struct ShownValue
 {
     int id;
     QDoubleSpinBox *Ui_Morvane::*field;
     double CalcState::*value;
+    bool isCount;
 };
 
-// The measurements: the sizes, the densities and their bases.
-constexpr ShownValue measurements[] = {
-    {RowsCmId, &U::doubleSpinBox_20, &S::shapeRowsCm},
-    {RowDensityId, &U::doubleSpinBox_21, &S::shapeRowDensity},
-    {StartCmId, &U::doubleSpinBox_25, &S::shapeStartCm},
-    {EndCmId, &U::doubleSpinBox_26, &S::shapeEndCm},
-    {StitchDensityId, &U::doubleSpinBox_27, &S::shapeStitchDensity},
-    {RowDensityBaseId, &U::doubleSpinBox_28, &S::shapeRowDensityBase},
-    {StitchDensityBaseId, &U::doubleSpinBox_29, &S::shapeStitchDensityBase},
-};
-
-// The counts: the rows, the two stitch counts and the change.
-constexpr ShownValue counts[] = {
-    {RowsId, &U::doubleSpinBox_19, &S::shapeRows},
-    {StartCountId, &U::doubleSpinBox_22, &S::shapeStartStitches},
-    {EndCountId, &U::doubleSpinBox_23, &S::shapeEndStitches},
-    {ChangeId, &U::doubleSpinBox_24, &S::shapeDelta},
+constexpr ShownValue shownValues[] = {
+    {RowsId, &U::doubleSpinBox_19, &S::shapeRows, true},
+    {RowsCmId, &U::doubleSpinBox_20, &S::shapeRowsCm, false},
+    {RowDensityId, &U::doubleSpinBox_21, &S::shapeRowDensity, false},
+    {StartCountId, &U::doubleSpinBox_22, &S::shapeStartStitches, true},
+    {EndCountId, &U::doubleSpinBox_23, &S::shapeEndStitches, true},
+    {ChangeId, &U::doubleSpinBox_24, &S::shapeDelta, true},
+    {StartCmId, &U::doubleSpinBox_25, &S::shapeStartCm, false},
+    {EndCmId, &U::doubleSpinBox_26, &S::shapeEndCm, false},
+    {StitchDensityId, &U::doubleSpinBox_27, &S::shapeStitchDensity, false},
+    {RowDensityBaseId, &U::doubleSpinBox_28, &S::shapeRowDensityBase, false},
+    {StitchDensityBaseId, &U::doubleSpinBox_29, &S::shapeStitchDensityBase, false},
 };
 
 // Stores the value of a shaping field's slot: a measurement in full, a count
 // as its field shows it.
+//
+// The slot's value is taken as its field shows it: a step of the arrow keys
+// adds the step to the field's value as it is, with the noise of binary
+// fractions (7.78 + 1 is 8.780000000000001).
 //
 // A measurement's slot that runs with its field's rounding of the measurement
 // the state holds (a Return in the field, a size its count has set, a density
 // the sample gives) keeps the state's full value: a later change of density
 // needs the digits the field does not show to give the same counts back. A
 // measurement typed is stored as typed, one beyond its field's range as the
-// bound the field shows.
+// bound the field shows. A count given again in its own field (a Return)
+// keeps its size as it is, as a Tab would have done.
 //
 // The counts that the setter works out are rounded as their fields round
 // them before anything is derived from them, so the change always comes from
 // the counts the knitter sees.
-void storeShapingValue(const Ui_Morvane *ui, double value, int id, int kept)
+void storeShapingValue(const Ui_Morvane *ui, const SlotChain &chain, double value, int id)
 {
-    for (const ShownValue &measurement : measurements) {
-        const double full = calc.*measurement.value;
-        if (measurement.id == id && roundedToField(ui->*measurement.field, full) == value)
-            value = full;
+    int kept = keptWhileRunning(chain, id);
+    for (const ShownValue &shown : shownValues) {
+        if (shown.id != id)
+            continue;
+        const QDoubleSpinBox *field = ui->*shown.field;
+        const double held = calc.*shown.value;
+        value = roundedToField(field, value);
+        if (!shown.isCount && roundedToField(field, held) == value)
+            value = held;
+        if (shown.isCount && held == value && chain.outermost() == id)
+            kept |= KeepConverted;
     }
     setParameter(value, id, kept);
-    for (const ShownValue &count : counts)
-        calc.*count.value = roundedToField(ui->*count.field, calc.*count.value);
+    for (const ShownValue &shown : shownValues) {
+        if (shown.isCount)
+            calc.*shown.value = roundedToField(ui->*shown.field, calc.*shown.value);
+    }
 }
 
 int flipped(int toggle)
@@ -492,7 +504,7 @@ template <typename Updates>
 void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
 {
     const SlotChain::Run run(chain, id);
-    storeShapingValue(ui, value, id, keptWhileRunning(chain, id));
+    storeShapingValue(ui, chain, value, id);
     apply(ui, updates);
     showShapingText();
 }
