@@ -266,6 +266,12 @@ void TypingTest::typedPlansStayAsTyped_data()
          firstLine("20", "40"));
     plan("sample of 9 cm converts as the sample tab", QStringLiteral("_3=9; =29; _25=50"),
          "_27=32.22; _25=50; _22=161.11");
+    // 10 stitches in 14 cm and in 14.01 cm both show 7.14 per 10 cm: the
+    // last keystroke leaves the density's field as it was, and the counts
+    // still follow the density.
+    plan("sample whose last keystroke keeps its density's rounding",
+         QStringLiteral("_3=14.01; =10; _22=110; _23=91; _3=14.01"),
+         "_27=7.14; _22=110; _23=91; _24=19");
     const QString ninePlan = QStringLiteral("_3=9; =29; _4=13; _2=41; _19=29; _22=110; _23=91");
     plan("sample of 9 and 13 cm typed again",
          ninePlan + QStringLiteral("; _3=9; =29; _4=13; _2=41"),

@@ -60,11 +60,11 @@ void setFieldValue(QDoubleSpinBox *field, double value)
         emit field->valueChanged(bounded);
 }
 
-// Puts a state value into its number field. `before` is the state as it was
-// before the running slot stored its value, where that slot's own value is a
-// measurement that the pushed field goes on with: a value that changed there
-// runs the field's slot even when the field already shows its rounding, so
-// that what follows from it follows the change.
+// Puts a state value into its number field. `before`, where the running slot
+// gives it, is the state before that slot's setter ran: a value the setter
+// changed runs the field's slot even when the field already shows its
+// rounding (a sample's new density that rounds as the old one did), so that
+// the counts worked out from it follow the change.
 void pushIntoField(QDoubleSpinBox *field, double CalcState::*value, const CalcState *before)
 {
     const double state = calc.*value;
