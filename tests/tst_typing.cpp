@@ -471,13 +471,10 @@ void TypingTest::randomTypedValuesStayAsTyped()
         const QString name = shaping.at(random.bounded(shaping.size()));
         const bool base = name == QLatin1String("_28") || name == QLatin1String("_29");
         typed += name + QLatin1Char('=') + numberText(random, 0, base ? 20 : 300);
-        for (const auto &entry : entries(typed)) {
-            typeAndCheck(entry.first, entry.second, leaveKey(random));
-            if (QTest::currentTestFailed()) {
-                qWarning("round %d: %s", round, qPrintable(typed));
-                return;
-            }
-        }
+        if (!typeSession(
+                typed, [&random] { return leaveKey(random); },
+                QStringLiteral("round %1: %2").arg(round).arg(typed)))
+            return;
     }
 }
 

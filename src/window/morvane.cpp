@@ -46,42 +46,36 @@ double roundedToField(const QDoubleSpinBox *field, double value)
 // its value stays, which would undo what the knitter is typing there under the
 // cursor; so a value that the field already shows, once rounded and bounded to
 // its range as setValue does it, is not set again. For a value within the
-// range no slot would have run anyway. A value beyond the range still runs the
-// field's slot with the bound the field shows, as setValue would have done had
-// the field shown anything else: the state then holds what the field shows,
-// whether the number came in one step or keystroke by keystroke.
-void setFieldValue(QDoubleSpinBox *field, double value)
+// range no slot would have run anyway. Two such values still run the field's
+// slot with what the field shows:
+// - a value beyond the range, as setValue would have done had the field shown
+//   anything else: the state then holds the bound the field shows, whether
+//   the number came in one step or keystroke by keystroke;
+// - a value changed behind the field (changedBehindIt) that rounds as the old
+//   one did, such as a sample's new density: the values worked out from it
+//   then follow the change.
+void setFieldValue(QDoubleSpinBox *field, double value, bool changedBehindIt = false)
 {
     const double rounded = roundedToField(field, value);
     const double bounded = qBound(field->minimum(), rounded, field->maximum());
     if (bounded != field->value())
         field->setValue(value);
-    else if (bounded != rounded)
+    else if (bounded != rounded || changedBehindIt)
         emit field->valueChanged(bounded);
 }
 
-// Puts a state value into its number field. `before`, where the running slot
-// gives it, is the state before that slot's setter ran: a value the setter
-// changed runs the field's slot even when the field already shows its
-// rounding (a sample's new density that rounds as the old one did), so that
-// the counts worked out from it follow the change.
-void pushIntoField(QDoubleSpinBox *field, double CalcState::*value, const CalcState *before)
-{
-    const double state = calc.*value;
-    if (before && before->*value != state && roundedToField(field, state) == field->value())
-        emit field->valueChanged(field->value());
-    else
-        setFieldValue(field, state);
-}
-
+// Writes a slot's list of updates. `before`, where the running slot gives it,
+// is the state before that slot's setter ran: a pushed value that the setter
+// changed runs its field's slot even when the field already shows it.
 template <std::size_t N>
 void apply(Ui_Morvane *ui, const Update (&updates)[N], const CalcState *before = nullptr)
 {
     for (const Update &update : updates) {
+        const double value = calc.*update.value;
         if (update.output)
-            (ui->*update.output)->setText(QString::number(calc.*update.value, 'g', 6));
+            (ui->*update.output)->setText(QString::number(value, 'g', 6));
         else
-            pushIntoField(ui->*update.field, update.value, before);
+            setFieldValue(ui->*update.field, value, before && before->*update.value != value);
     }
 }
 
