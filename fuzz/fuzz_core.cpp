@@ -257,7 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const double value = readValue(in, id);
             fieldValues = fieldValues && fieldCanHold(id, value);
             setModeTexts(id);
-            setParameter(value, id, (op / 8) & (KeepConverted | KeepChange | KeepEndCount));
+            setParameter(value, id, (op / 8) & (KeepCounterpart | KeepChange | KeepEndCount));
             break;
         }
         case 5: {

@@ -674,19 +674,19 @@ private slots:
         QTest::addColumn<int>("kept");
         QTest::addColumn<CalcState>("after");
         const CalcState shaping = shapingTab();
-        const int all = KeepConverted | KeepChange | KeepEndCount;
+        const int all = KeepCounterpart | KeepChange | KeepEndCount;
 
         QTest::newRow("39 keeps its length")
-            << shaping << 90.0 << 39 << int(KeepConverted) << changed(shaping, [](CalcState &s) {
+            << shaping << 90.0 << 39 << int(KeepCounterpart) << changed(shaping, [](CalcState &s) {
                    s.shapeRows = 90;
                    s.flagByChart = 0;
                    s.chartRows = 90;
                });
         QTest::newRow("40 keeps its rows")
-            << shaping << 30.0 << 40 << int(KeepConverted)
+            << shaping << 30.0 << 40 << int(KeepCounterpart)
             << changed(shaping, [](CalcState &s) { s.shapeRowsCm = 30; });
         QTest::newRow("42 keeps its width, still gives the change")
-            << shaping << 60.0 << 42 << int(KeepConverted) << changed(shaping, [](CalcState &s) {
+            << shaping << 60.0 << 42 << int(KeepCounterpart) << changed(shaping, [](CalcState &s) {
                    s.shapeStartStitches = 60;
                    s.shapeDelta = 20;
                });
@@ -696,7 +696,7 @@ private slots:
                    s.shapeStartCm = 30;
                });
         QTest::newRow("43 keeps both")
-            << shaping << 30.0 << 43 << (KeepConverted | KeepChange)
+            << shaping << 30.0 << 43 << (KeepCounterpart | KeepChange)
             << changed(shaping, [](CalcState &s) { s.shapeEndStitches = 30; });
         QTest::newRow("44 keeps the end count")
             << shaping << 6.0 << 44 << int(KeepEndCount) << changed(shaping, [](CalcState &s) {
@@ -705,10 +705,10 @@ private slots:
                    s.chartDelta = 6;
                });
         QTest::newRow("45 keeps its count")
-            << shaping << 30.0 << 45 << int(KeepConverted)
+            << shaping << 30.0 << 45 << int(KeepCounterpart)
             << changed(shaping, [](CalcState &s) { s.shapeStartCm = 30; });
         QTest::newRow("46 keeps its count")
-            << shaping << 30.0 << 46 << int(KeepConverted)
+            << shaping << 30.0 << 46 << int(KeepCounterpart)
             << changed(shaping, [](CalcState &s) { s.shapeEndCm = 30; });
         QTest::newRow("flags of other ids do nothing")
             << shaping << 40.0 << 47 << all << changed(shaping, [](CalcState &s) {

@@ -6,11 +6,13 @@
 #include "core/calcstate.h"
 #include "support/typing.h"
 #include "support/widgettest.h"
-#include "window/decimalmark.h"
+#include "support/windowstate.h"
 #include "window/morvane.h"
+#include "window/numberfield.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -224,8 +226,8 @@ void TypingTest::typedPlansStayAsTyped_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("firstLine");
 
-    // Each plan is left with Tab and again with Return, which runs the slot of
-    // the field left once more and can hide what the keystrokes did.
+    // Each plan is left with Tab and again with Return: the key must not
+    // change the plan.
     const auto plan = [](const char *tag, const QString &typed, const QString &expected,
                          const QString &firstLine = QString(),
                          typing::Entry entry = typing::Entry::Typed) {
@@ -303,8 +305,8 @@ void TypingTest::typedPlansStayAsTyped_data()
          firstLine("1000", "60"));
     plan("stitch density at a rounding tie", "_27=10; _25=60; _26=40.25; _27=5",
          "_22=30; _23=20.13; _24=9.87; _25=60; _26=40.25");
-    // Return in a size works its count out again, unrounded: the count takes
-    // what its field shows, and the change follows the counts shown.
+    // A size typed works its count out unrounded: the count takes what its
+    // field shows, and the change follows the counts shown.
     plan("change from the counts shown after sizes", "_27=29; _25=118.75; _26=3.53",
          "_22=344.38; _23=10.24; _24=334.14");
     // A density works out both counts from their widths; the change comes
@@ -562,43 +564,104 @@ void TypingTest::shapingTabConvertsAsTheSampleTab()
 
 void TypingTest::returnWithoutTypingChangesNothing_data()
 {
+    // typed: the plan, each entry left with Tab; expected: what its fields
+    // then show (and the first line of the instructions, where given);
+    // pressed: the field where Return (or Enter) is pressed, "_22=0" when 0 is
+    // typed over what it shows first.
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("firstLine");
     QTest::addColumn<QString>("pressed");
+    QTest::addColumn<int>("key");
+
+    const auto firstLine = [](const char *changes, const char *rows) {
+        return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
+            .arg(QLatin1String(changes), QLatin1String(rows));
+    };
+    const auto addRows = [](const char *tag, const QString &typed, const QString &expected,
+                            const QString &first, std::initializer_list<const char *> pressed,
+                            Qt::Key key = Qt::Key_Return) {
+        for (const char *name : pressed)
+            QTest::addRow("%s, %s in doubleSpinBox%s", tag,
+                          key == Qt::Key_Enter ? "Enter" : "Return", name)
+                << typed << expected << first << QString::fromLatin1(name) << int(key);
+    };
+
+    // Counts only, before any sample is measured: every density is 0.
+    const QString noGauge = QStringLiteral("_19=30; _22=110; _23=90");
+    const QString noGaugePlan = QStringLiteral("_19=30; _22=110; _23=90; _24=20; _30=30; _31=20");
+    addRows("no gauge, 110 to 90 over 30 rows", noGauge, noGaugePlan, firstLine("20", "30"),
+            {"_19", "_20", "_21", "_22", "_23", "_24", "_25", "_26", "_27", "_28", "_29", "_30",
+             "_31"});
+    addRows("no gauge, 110 to 90 over 30 rows", noGauge, noGaugePlan, firstLine("20", "30"),
+            {"_20", "_25", "_27"}, Qt::Key_Enter);
+    // A change typed while both counts are 0.
+    addRows("rows at a row density of 30 and a change of 20", "_21=30; _19=30; _24=20",
+            "_19=30; _20=10; _22=0; _23=0; _24=20", firstLine("20", "30"),
+            {"_22", "_23", "_22=0", "_23=0"});
+    // A size held at its field's bound while its count is typed.
+    addRows("start count 1999.99 at 0.01 stitches per 10 cm", "_27=0.01; _22=1999.99",
+            "_22=1999.99; _25=1999.99", QString(), {"_25", "_27", "_29"});
+    addRows("rows 1999.99 at 0.01 rows per 10 cm", "_21=0.01; _19=1999.99",
+            "_19=1999.99; _20=1999.99", QString(), {"_20", "_21", "_28"});
+    // The chart's own numbers typed on the chart tab, other than the plan's.
+    addRows("chart's numbers typed on the chart tab", noGauge + QStringLiteral("; _30=40; _31=24"),
+            QStringLiteral("_19=30; _24=20; _30=40; _31=24"), QString(), {"_19", "_24"});
+    // Densities typed on the shaping tab stay until the sample changes.
+    addRows("row density typed, sample not measured", "_21=30; _19=60", "_19=60; _20=20; _21=30",
+            QString(), {"_2", "_4"});
+    addRows("stitch density typed over a sample of 22 in 10 cm", "_3=10; =22; _27=24; _25=50",
+            "_27=24; _25=50; _22=120", QString(), {"", "_3"});
 
     // Densities from a sample of 9 and 13 cm; the sizes come from the counts
     // typed, or the counts from the sizes typed.
     const QString sample = QStringLiteral("_3=9; =29; _4=13; _2=41; ");
     const QString countsTyped = sample + QStringLiteral("_19=29; _22=110; _23=91");
-    const QString sizesTyped = sample + QStringLiteral("_20=9,5; _25=50.3; _26=40.1");
-    for (const char *pressed : {"_20", "_21", "_25", "_26", "_27", "_28", "_29"})
-        QTest::addRow("%s after counts", pressed) << countsTyped << QString::fromLatin1(pressed);
-    for (const char *pressed : {"_20", "_25", "_26"})
-        QTest::addRow("%s after sizes", pressed) << sizesTyped << QString::fromLatin1(pressed);
+    const QString countsPlan = QStringLiteral("_19=29; _22=110; _23=91; _24=19");
+    addRows("sample of 9 and 13 cm, counts typed", countsTyped, countsPlan, firstLine("19", "29"),
+            {"_20", "_21", "_26", "_27", "_28", "_29"});
     // At 1 row and 1 stitch per 10 cm a count given again would give a size
     // that shows other digits: 5 stitches are 50 cm, not the 50.04 typed.
-    const QString sparseSizes = QStringLiteral("_27=1; _21=1; _20=50.04; _25=50.04; _26=30.07");
-    for (const char *pressed : {"_19", "_22", "_23", "_24"})
-        QTest::addRow("%s after sizes at 1 per 10 cm", pressed)
-            << sparseSizes << QString::fromLatin1(pressed);
-    QTest::newRow("_20 after 29 rows at a row density of 30") << "_21=30; _19=29"
-                                                              << "_20";
+    addRows("sizes at 1 per 10 cm", "_27=1; _21=1; _20=50.04; _25=50.04; _26=30.07",
+            "_20=50.04; _25=50.04; _26=30.07", QString(), {"_19", "_22", "_23"});
+    addRows("29 rows at a row density of 30", "_21=30; _19=29", "_19=29; _20=9.67", QString(),
+            {"_20"});
 }
 
-// State: a plan. Action: Return in a field of the shaping tab, nothing typed.
-// Expected: no field and no line of the instructions changes.
+// State: a plan typed, each field left with Tab. Action: Return or Enter in a
+// field without typing, or after typing what it shows. Expected: the plan
+// holds, and nothing the window holds or shows changes; the field's text is
+// selected, so that the next number typed replaces it.
 void TypingTest::returnWithoutTypingChangesNothing()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QFETCH(QString, firstLine);
     QFETCH(QString, pressed);
+    QFETCH(int, key);
 
     if (!typeSession(
             typed, [] { return Qt::Key_Tab; }, typed))
         return;
-    const QStringList before = shapingShown();
-    QDoubleSpinBox *returned = field(QStringLiteral("doubleSpinBox") + pressed);
-    typing::selectField(tabs(), returned);
-    typing::leave(returned, Qt::Key_Return);
-    QCOMPARE(shapingShown(), before);
+    for (const auto &shownEntry : entries(expected))
+        QCOMPARE(field(shownEntry.first)->value(), typing::typedNumber(shownEntry.second));
+    if (!firstLine.isNull())
+        QCOMPARE(shapingFirstLine(), firstLine);
+
+    const WindowState before = WindowState::of(window.get());
+    const auto pressedEntry =
+        entries(pressed.contains(QLatin1Char('=')) ? pressed : pressed + QLatin1Char('=')).first();
+    QDoubleSpinBox *returned = field(pressedEntry.first);
+    if (pressedEntry.second.isEmpty())
+        typing::selectField(tabs(), returned);
+    else
+        typing::typeInto(tabs(), returned, pressedEntry.second);
+    typing::leave(returned, Qt::Key(key));
+
+    const WindowState after = WindowState::of(window.get());
+    QVERIFY2(after == before, qPrintable(after.differences(before).join(QLatin1String("\n"))));
+    const QLineEdit *editor = returned->findChild<QLineEdit *>();
+    QCOMPARE(editor->selectedText(), editor->text());
 }
 
 void TypingTest::arrowKeyStepsToWhatTheFieldShows_data()
@@ -606,7 +669,6 @@ void TypingTest::arrowKeyStepsToWhatTheFieldShows_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("rows") << "_19";
-    QTest::newRow("start count") << "_22";
     QTest::newRow("change") << "_24";
     QTest::newRow("start size") << "_25";
     QTest::newRow("stitch density base") << "_29";

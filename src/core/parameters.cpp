@@ -212,7 +212,7 @@ int setParameter(double value, int id)
 
 int setParameter(double value, int id, int kept)
 {
-    const bool convert = !(kept & KeepConverted);
+    const bool convertCounterpart = !(kept & KeepCounterpart);
     switch (id) {
     // Knitted sample
     case 20:
@@ -295,66 +295,66 @@ int setParameter(double value, int id, int kept)
         break;
 
     // Shaping rows, tied to their length by the row density
-    case 39:
+    case RowsId:
         calc.shapeRows = value;
         calc.flagByChart = 0;
-        if (convert)
+        if (convertCounterpart)
             calc.shapeRowsCm =
                 divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
         calc.chartRows = value;
         break;
-    case 40:
+    case RowsCmId:
         calc.shapeRowsCm = value;
-        if (convert)
+        if (convertCounterpart)
             calc.shapeRows =
                 divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
         break;
-    case 41:
+    case RowDensityId:
         calc.shapeRowDensity = value;
         calc.shapeRows = divideIfPositive(value * calc.shapeRowsCm, calc.shapeRowDensityBase);
         break;
-    case 48:
+    case RowDensityBaseId:
         calc.shapeRowDensityBase = value;
         calc.shapeRows = divideIfPositive(calc.shapeRowDensity * calc.shapeRowsCm, value);
         break;
 
     // Shaping stitch counts, tied to their widths by the stitch density
-    case 42:
+    case StartCountId:
         calc.shapeStartStitches = value;
-        if (convert)
+        if (convertCounterpart)
             calc.shapeStartCm = widthForStitches(value);
         if (!(kept & KeepChange))
             updateDeltaFromCounts();
         break;
-    case 43:
+    case EndCountId:
         calc.shapeEndStitches = value;
-        if (convert)
+        if (convertCounterpart)
             calc.shapeEndCm = widthForStitches(value);
         if (!(kept & KeepChange))
             updateDeltaFromCounts();
         break;
-    case 44:
+    case ChangeId:
         calc.shapeDelta = value;
         calc.flagByChart = 0;
         if (!(kept & KeepEndCount))
             updateEndCountFromDelta(value);
         calc.chartDelta = value;
         break;
-    case 45:
+    case StartCmId:
         calc.shapeStartCm = value;
-        if (convert)
+        if (convertCounterpart)
             calc.shapeStartStitches = stitchesForWidth(value);
         break;
-    case 46:
+    case EndCmId:
         calc.shapeEndCm = value;
-        if (convert)
+        if (convertCounterpart)
             calc.shapeEndStitches = stitchesForWidth(value);
         break;
-    case 47:
+    case StitchDensityId:
         calc.shapeStitchDensity = value;
         updateStitchCountsFromWidths(calc.shapeStitchDensityBase > 0);
         break;
-    case 49:
+    case StitchDensityBaseId:
         calc.shapeStitchDensityBase = value;
         updateStitchCountsFromWidths(calc.shapeStitchDensity > 0 && value > 0);
         break;

@@ -14,6 +14,21 @@ enum ModeId {
     RemoveStitchesMode = 206,
 };
 
+// Parameter ids of the shaping tab's number fields.
+enum ShapingId {
+    RowsId = 39,
+    RowsCmId = 40,
+    RowDensityId = 41,
+    StartCountId = 42,
+    EndCountId = 43,
+    ChangeId = 44,
+    StartCmId = 45,
+    EndCmId = 46,
+    StitchDensityId = 47,
+    RowDensityBaseId = 48,
+    StitchDensityBaseId = 49,
+};
+
 // Stores one input of the calculation state by its parameter id and recomputes
 // the values that follow directly from it. Returns 0 for every id.
 int setParameter(double value, int id);
@@ -23,12 +38,13 @@ int setParameter(double value, int id);
 // from, which converting back would overwrite with their own rounding.
 enum Kept {
     KeepNothing = 0,
-    // The rows (39) keep their length and the length (40) its rows; a stitch
-    // count (42, 43) keeps its width and a width (45, 46) its count.
-    KeepConverted = 1,
-    // A stitch count (42, 43) does not derive the change from the two counts.
+    // The value's counterpart is not converted from it: the rows keep their
+    // length and the length its rows; a stitch count keeps its width and a
+    // width its count.
+    KeepCounterpart = 1,
+    // A stitch count does not derive the change from the two counts.
     KeepChange = 2,
-    // The change (44) does not derive the end count from the start count.
+    // The change does not derive the end count from the start count.
     KeepEndCount = 4,
 };
 

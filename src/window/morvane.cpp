@@ -4,7 +4,7 @@
 #include "core/parameters.h"
 #include "core/texts.h"
 #include "ui_morvane.h"
-#include "window/decimalmark.h"
+#include "window/numberfield.h"
 
 #include <QEvent>
 
@@ -241,21 +241,6 @@ constexpr Reset transitionReset[] = {
     {&U::doubleSpinBox_32, 0},
 };
 
-// Parameter ids of the shaping tab's number fields.
-enum ShapingId {
-    RowsId = 39,
-    RowsCmId = 40,
-    RowDensityId = 41,
-    StartCountId = 42,
-    EndCountId = 43,
-    ChangeId = 44,
-    StartCmId = 45,
-    EndCmId = 46,
-    StitchDensityId = 47,
-    RowDensityBaseId = 48,
-    StitchDensityBaseId = 49,
-};
-
 // A count and its size convert into each other in one direction only, the way
 // the change flows. While a slot up the chain handles the field that a value is
 // derived from, the value is stored without deriving that field back from it:
@@ -272,20 +257,21 @@ int keptWhileRunning(const SlotChain &chain, int id)
     const int keptChange = chain.outermost() == ChangeId ? KeepChange : KeepNothing;
     switch (id) {
     case RowsId: // from their length, the row density or its base
-        return keepIf({RowsCmId, RowDensityId, RowDensityBaseId}, KeepConverted);
+        return keepIf({RowsCmId, RowDensityId, RowDensityBaseId}, KeepCounterpart);
     case RowsCmId:
-        return keepIf({RowsId}, KeepConverted);
+        return keepIf({RowsId}, KeepCounterpart);
     case StartCountId: // from its width, the stitch density or its base
-        return keepIf({StartCmId, StitchDensityId, StitchDensityBaseId}, KeepConverted) |
+        return keepIf({StartCmId, StitchDensityId, StitchDensityBaseId}, KeepCounterpart) |
                keptChange;
     case EndCountId:
-        return keepIf({EndCmId, StitchDensityId, StitchDensityBaseId}, KeepConverted) | keptChange;
+        return keepIf({EndCmId, StitchDensityId, StitchDensityBaseId}, KeepCounterpart) |
+               keptChange;
     case ChangeId: // from the stitch counts
         return keepIf({StartCountId, EndCountId}, KeepEndCount);
     case StartCmId:
-        return keepIf({StartCountId}, KeepConverted);
+        return keepIf({StartCountId}, KeepCounterpart);
     case EndCmId:
-        return keepIf({EndCountId}, KeepConverted);
+        return keepIf({EndCountId}, KeepCounterpart);
     default:
         return KeepNothing;
     }
@@ -324,19 +310,16 @@ constexpr ShownValue shownValues[] = {
 // fractions (7.78 + 1 is 8.780000000000001).
 //
 // A measurement's slot that runs with its field's rounding of the measurement
-// the state holds (a Return in the field, a size its count has set, a density
-// the sample gives) keeps the state's full value: a later change of density
-// needs the digits the field does not show to give the same counts back. A
-// measurement typed is stored as typed, one beyond its field's range as the
-// bound the field shows. A count given again in its own field (a Return)
-// keeps its size as it is, as a Tab would have done.
+// the state holds (a size its count has set, a density the sample gives)
+// keeps the state's full value: a later change of density needs the digits
+// the field does not show to give the same counts back. A measurement typed is
+// stored as typed, one beyond its field's range as the bound the field shows.
 //
 // The counts that the setter works out are rounded as their fields round
 // them before anything is derived from them, so the change always comes from
 // the counts the knitter sees.
 void storeShapingValue(const Ui_Morvane *ui, const SlotChain &chain, double value, int id)
 {
-    int kept = keptWhileRunning(chain, id);
     for (const ShownValue &shown : shownValues) {
         if (shown.id != id)
             continue;
@@ -345,10 +328,8 @@ void storeShapingValue(const Ui_Morvane *ui, const SlotChain &chain, double valu
         value = roundedToField(field, value);
         if (!shown.isCount && roundedToField(field, held) == value)
             value = held;
-        if (shown.isCount && held == value && chain.outermost() == id)
-            kept |= KeepConverted;
     }
-    setParameter(value, id, kept);
+    setParameter(value, id, keptWhileRunning(chain, id));
     for (const ShownValue &shown : shownValues) {
         if (shown.isCount)
             calc.*shown.value = roundedToField(ui->*shown.field, calc.*shown.value);
@@ -366,7 +347,7 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
     for (QDoubleSpinBox *field : findChildren<QDoubleSpinBox *>())
-        acceptEitherDecimalMark(field);
+        setUpNumberField(field);
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();
@@ -505,61 +486,61 @@ void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
 
 void Morvane::on_doubleSpinBox_29_valueChanged(double value)
 {
-    shapingFieldChanged(value, 49, stitchDensityUpdates);
+    shapingFieldChanged(value, StitchDensityBaseId, stitchDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_27_valueChanged(double value)
 {
-    shapingFieldChanged(value, 47, stitchDensityUpdates);
+    shapingFieldChanged(value, StitchDensityId, stitchDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_26_valueChanged(double value)
 {
-    shapingFieldChanged(value, 46, endCmUpdates);
+    shapingFieldChanged(value, EndCmId, endCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_25_valueChanged(double value)
 {
-    shapingFieldChanged(value, 45, startCmUpdates);
+    shapingFieldChanged(value, StartCmId, startCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_23_valueChanged(double value)
 {
-    shapingFieldChanged(value, 43, endStitchesUpdates);
+    shapingFieldChanged(value, EndCountId, endStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_22_valueChanged(double value)
 {
-    shapingFieldChanged(value, 42, startStitchesUpdates);
+    shapingFieldChanged(value, StartCountId, startStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_24_valueChanged(double value)
 {
     // A stitch change typed here returns the chart to following the text.
     ui->pushButton_6->setChecked(false);
-    shapingFieldChanged(value, 44, deltaUpdates);
+    shapingFieldChanged(value, ChangeId, deltaUpdates);
 }
 
 void Morvane::on_doubleSpinBox_28_valueChanged(double value)
 {
-    shapingFieldChanged(value, 48, rowDensityUpdates);
+    shapingFieldChanged(value, RowDensityBaseId, rowDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_21_valueChanged(double value)
 {
-    shapingFieldChanged(value, 41, rowDensityUpdates);
+    shapingFieldChanged(value, RowDensityId, rowDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_20_valueChanged(double value)
 {
-    shapingFieldChanged(value, 40, rowsCmUpdates);
+    shapingFieldChanged(value, RowsCmId, rowsCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_19_valueChanged(double value)
 {
     // A row count typed here returns the chart to following the text.
     ui->pushButton_6->setChecked(false);
-    shapingFieldChanged(value, 39, shapeRowsUpdates);
+    shapingFieldChanged(value, RowsId, shapeRowsUpdates);
 }
 
 void Morvane::on_radioButton_clicked()

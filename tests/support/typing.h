@@ -58,8 +58,8 @@ inline void pasteInto(QTabWidget *tabs, QDoubleSpinBox *field, const QString &te
     QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Tab moves on; Return stays in the field and announces its value once more,
-// which runs the field's slot again and so can hide what the keystrokes left.
+// Tab moves on; Return stays in the field and confirms what it shows, as Tab
+// does.
 inline void leave(QDoubleSpinBox *field, Qt::Key key = Qt::Key_Tab)
 {
     QTest::keyClick(field, key);

@@ -1,6 +1,7 @@
-#include "window/decimalmark.h"
+#include "window/numberfield.h"
 
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -37,6 +38,37 @@ private:
     QDoubleSpinBox *m_field;
 };
 
+// Return and Enter as Tab. A spin box that tracks the keys announces its
+// value again on Return or Enter even when the value stays: every slot would
+// run again with a value the calculation already holds and work out anew what
+// depends on it. A spin box that does not track the keys announces a value on
+// Return only when it changed, as it does when it loses the focus. So the
+// field stops tracking for the one key press and lets its own handling do the
+// rest: it takes the text, selects it and reports that editing finished.
+class ReturnAsTab : public QObject
+{
+public:
+    explicit ReturnAsTab(QDoubleSpinBox *field) : QObject(field), m_field(field) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field || event->type() != QEvent::KeyPress || !m_field->keyboardTracking())
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        m_field->setKeyboardTracking(false);
+        // The field's own event handling, reached through QObject, where it
+        // is public; the event filters are not run again.
+        static_cast<QObject *>(m_field)->event(event);
+        m_field->setKeyboardTracking(true);
+        return true;
+    }
+
+private:
+    QDoubleSpinBox *m_field;
+};
+
 } // namespace
 
 std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar groupSeparator)
@@ -52,9 +84,11 @@ std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar gr
     return text;
 }
 
-void acceptEitherDecimalMark(QDoubleSpinBox *field)
+void setUpNumberField(QDoubleSpinBox *field)
 {
     // The editor is the field's own; its validator decides what text it takes.
     if (auto *editor = field->findChild<QLineEdit *>())
         editor->setValidator(new EitherDecimalMarkValidator(field));
+    // The keys reach the field itself: its editor passes the focus on to it.
+    field->installEventFilter(new ReturnAsTab(field));
 }
