@@ -13,11 +13,15 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -98,6 +102,8 @@ private slots:
 
     void withDecimalMark_data();
     void withDecimalMark();
+    void returnConfirmsAsTabDoes_data();
+    void returnConfirmsAsTabDoes();
     void typedPlansStayAsTyped_data();
     void typedPlansStayAsTyped();
     void eitherDecimalMarkInEveryTab_data();
@@ -138,8 +144,8 @@ private:
         return window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
     }
     QString shapingFirstLine() const { return shapingText().section(QLatin1Char('\n'), 0, 0); }
-    // Every number field of the shaping tab and the chart's two, then each
-    // line of the instructions.
+    // Every number field of the shaping tab and the chart's two, the chart's
+    // three toggles, then each line of the instructions.
     QStringList shapingShown() const;
     // Types each entry, leaving its field with the key that leaveWith gives;
     // false, with the session in a warning, when an entry does not stay as
@@ -212,6 +218,74 @@ void TypingTest::withDecimalMark()
     QCOMPARE(marked.has_value(), !expected.isNull());
     if (marked)
         QCOMPARE(*marked, expected);
+}
+
+void TypingTest::returnConfirmsAsTabDoes_data()
+{
+    // typed: the keys pressed in a number field that holds 7, its text
+    // selected; changes: how often the field then announces a new value,
+    // keys and leaving together; value: what it holds afterwards.
+    QTest::addColumn<QTestEventList>("typed");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<double>("value");
+
+    const auto keys = [](const QString &text) {
+        QTestEventList events;
+        events.addKeyClicks(text);
+        return events;
+    };
+    QTestEventList deleted;
+    deleted.addKeyClick(Qt::Key_Delete);
+
+    QTest::newRow("nothing typed") << QTestEventList() << 0 << 7.0;
+    QTest::newRow("the number shown typed again") << keys(QStringLiteral("7")) << 0 << 7.0;
+    QTest::newRow("another number") << keys(QStringLiteral("5")) << 1 << 5.0;
+    QTest::newRow("a number and its decimal mark") << keys(QStringLiteral("5,")) << 1 << 5.0;
+    QTest::newRow("text deleted") << deleted << 0 << 7.0;
+    QTest::newRow("a sign alone") << keys(QStringLiteral("-")) << 0 << 7.0;
+}
+
+// State: a number field holding 7, a second field after it. Action: keys
+// typed, then the field left with Tab, or confirmed with Return or with Enter
+// on the keypad. Expected: Return and Enter announce what Tab announces, and
+// nothing when the value stays; each reports once that editing finished and
+// leaves the field's text selected.
+void TypingTest::returnConfirmsAsTabDoes()
+{
+    QFETCH(QTestEventList, typed);
+    QFETCH(int, changes);
+    QFETCH(double, value);
+
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter}) {
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *number = new QDoubleSpinBox;
+        layout->addWidget(number);
+        layout->addWidget(new QDoubleSpinBox);
+        setUpNumberField(number);
+        number->setValue(7);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy announced(number, qOverload<double>(&QDoubleSpinBox::valueChanged));
+        QSignalSpy finished(number, &QDoubleSpinBox::editingFinished);
+
+        number->setFocus(Qt::TabFocusReason);
+        number->selectAll();
+        typed.simulate(number);
+        QTest::keyClick(number, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+        const QByteArray left = key == Qt::Key_Tab      ? "Tab"
+                                : key == Qt::Key_Return ? "Return"
+                                                        : "Enter";
+        QVERIFY2(announced.count() == changes,
+                 left + " announced " + QByteArray::number(announced.count()) + " changes");
+        QCOMPARE(number->value(), value);
+        QVERIFY2(finished.count() == 1, left);
+        if (key != Qt::Key_Tab) {
+            const QLineEdit *editor = number->findChild<QLineEdit *>();
+            QCOMPARE(editor->selectedText(), editor->text());
+        }
+    }
 }
 
 void TypingTest::typedPlansStayAsTyped_data()
@@ -487,6 +561,10 @@ QStringList TypingTest::shapingShown() const
         const QString name = QStringLiteral("doubleSpinBox_%1").arg(number);
         shown << name + QLatin1Char('=') + QString::number(field(name)->value(), 'f', 2);
     }
+    for (const char *name : {"pushButton_5", "pushButton_6", "pushButton_7"}) {
+        const auto *toggle = window->findChild<QPushButton *>(QLatin1String(name));
+        shown << QLatin1String(name) + QLatin1String(toggle->isChecked() ? " checked" : "");
+    }
     return shown << shapingText().split(QLatin1Char('\n'));
 }
 
@@ -750,31 +828,55 @@ void TypingTest::retypedGaugeKeepsThePlan()
     }
 }
 
-// State: a fresh window. Action: a sample not measured over 10 cm, a plan of
-// four entries, then some of the sample's fields typed again; the whole
-// session typed twice, once leaving every field with Tab and once with
-// Return. Expected: every field of the shaping tab and the instructions come
-// out the same.
+// State: a fresh window. Action: in half of the rounds a sample of any size,
+// 0 included; some of the shaping tab's densities and bases; three to six
+// plan entries; then some of these entries typed again, the sample's among
+// them. One number in eight is 0 or 1999.99, the ends of every field. The
+// whole session is typed twice, once leaving every field with Tab and once
+// with Return. Expected: every field of the shaping and chart tabs and every
+// line of the instructions come out the same.
 void TypingTest::leaveKeyDoesNotDecideThePlan()
 {
     QRandomGenerator random = seededRandom();
-    const QStringList planned = {
-        QStringLiteral("_19"), QStringLiteral("_20"), QStringLiteral("_22"), QStringLiteral("_23"),
-        QStringLiteral("_24"), QStringLiteral("_25"), QStringLiteral("_26")};
+    // A field's name and the numbers it is given, from and below to.
+    struct Range
+    {
+        const char *name;
+        int from;
+        int to;
+    };
+    const Range sampleFields[] = {{"_3", 5, 15}, {"", 10, 40}, {"_4", 5, 15}, {"_2", 10, 40}};
+    const Range gaugeFields[] = {{"_21", 5, 40}, {"_27", 5, 40}, {"_28", 5, 20}, {"_29", 5, 20}};
+    const Range planFields[] = {{"_19", 1, 200}, {"_20", 1, 200}, {"_22", 1, 200},
+                                {"_23", 1, 200}, {"_24", 1, 200}, {"_25", 1, 200},
+                                {"_26", 1, 200}, {"_30", 1, 200}, {"_31", 1, 200}};
+    const auto entry = [&random](const Range &range) {
+        QString text;
+        if (random.bounded(8) == 0)
+            text = random.bounded(2) ? QStringLiteral("0") : QStringLiteral("1999.99");
+        else
+            text = numberText(random, range.from, range.to, random.bounded(3));
+        return QLatin1String(range.name) + QLatin1Char('=') + text;
+    };
 
     for (int round = 0; round < 60; ++round) {
-        const QString sample = sampleEntries(random);
-        QStringList session = {sample};
-        for (int entry = 0; entry < 4; ++entry) {
-            const QString &name = planned.at(random.bounded(planned.size()));
-            session << name + QLatin1Char('=') + numberText(random, 1, 200);
+        // Drawn one after another, so that a seed repeats the same session.
+        QStringList session;
+        if (random.bounded(2)) {
+            for (const Range &range : sampleFields)
+                session << entry(range);
         }
-        const QStringList sampleFields = sample.split(QLatin1String("; "));
-        const int again = random.bounded(1, 1 << sampleFields.size());
-        for (int i = 0; i < sampleFields.size(); ++i) {
-            if (again & (1 << i))
-                session << sampleFields.at(i);
+        for (const Range &range : gaugeFields) {
+            if (random.bounded(2))
+                session << entry(range);
         }
+        const int planned = random.bounded(3, 7);
+        for (int i = 0; i < planned; ++i)
+            session << entry(planFields[random.bounded(int(std::size(planFields)))]);
+        const QStringList first = session;
+        const int again = random.bounded(1, 4);
+        for (int i = 0; i < again; ++i)
+            session << first.at(random.bounded(first.size()));
         const QString typed = session.join(QLatin1String("; "));
 
         QStringList shown[2];
