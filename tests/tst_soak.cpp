@@ -1,5 +1,6 @@
 // A long random session with the real window, offscreen: values set and typed
-// key by key into every number field, buttons clicked in any order (the
+// key by key into every number field, Return pressed in them with nothing
+// typed (which must change nothing at all), buttons clicked in any order (the
 // disabled print button too), tabs switched mid-edit, the window and the chart
 // area resized from tiny to huge, the chart rendered. After every action the
 // invariants that no input may break are checked.
@@ -13,6 +14,7 @@
 #include "support/planchecks.h"
 #include "support/typing.h"
 #include "support/widgettest.h"
+#include "support/windowstate.h"
 #include "ui_morvane.h"
 #include "window/morvane.h"
 
@@ -99,6 +101,7 @@ private:
     void setFieldValue();
     void typeIntoField();
     QString typeNumberIntoField();
+    QStringList returnWithoutTyping();
     void clickButton();
     void switchTab();
     void resizeWindow();
@@ -347,6 +350,39 @@ QString SoakTest::typeNumberIntoField()
     return typing::typeNumber(m_tabs, field, text, withReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
+// Return, or Enter on the keypad, in a number field of the tab shown, nothing
+// typed: it confirms what the field shows and changes nothing. Returns what it
+// changed all the same.
+QStringList SoakTest::returnWithoutTyping()
+{
+    QList<QDoubleSpinBox *> onTab;
+    for (QDoubleSpinBox *field : qAsConst(m_fields)) {
+        if (m_tabs->currentWidget()->isAncestorOf(field))
+            onTab << field;
+    }
+    if (onTab.isEmpty()) {
+        note(QStringLiteral("no number field to press Return in on tab %1")
+                 .arg(m_tabs->currentIndex()));
+        return {};
+    }
+    QDoubleSpinBox *field = onTab[below(onTab.size())];
+    const bool enter = chance(25);
+    note(QStringLiteral("%1 in %2, nothing typed")
+             .arg(QLatin1String(enter ? "Enter" : "Return"), field->objectName()));
+    field->setFocus(Qt::TabFocusReason);
+    // What an earlier action typed into the field and left there is taken
+    // first, as leaving the field would take it.
+    field->interpretText();
+    const WindowState before = WindowState::of(m_window.get());
+    QTest::keyClick(field, enter ? Qt::Key_Enter : Qt::Key_Return,
+                    enter ? Qt::KeypadModifier : Qt::NoModifier);
+    const WindowState after = WindowState::of(m_window.get());
+    if (after == before)
+        return {};
+    return QStringList(QStringLiteral("a Return with nothing typed changed:"))
+           << after.differences(before);
+}
+
 void SoakTest::clickButton()
 {
     QAbstractButton *button = m_buttons[below(m_buttons.size())];
@@ -558,14 +594,16 @@ void SoakTest::randomSessionKeepsInvariants()
     const int actions = soakActions();
     for (int done = 0; done < actions; ++done) {
         const int paintsBefore = m_paints;
-        QString typedProblem;
+        QStringList actionProblems;
         const int pick = below(100);
         if (pick < 25)
             setFieldValue();
-        else if (pick < 50)
+        else if (pick < 45)
             typeIntoField();
+        else if (pick < 50)
+            actionProblems = returnWithoutTyping();
         else if (pick < 60)
-            typedProblem = typeNumberIntoField();
+            actionProblems << typeNumberIntoField();
         else if (pick < 78)
             clickButton();
         else if (pick < 88)
@@ -578,9 +616,8 @@ void SoakTest::randomSessionKeepsInvariants()
             renderChart();
         QCoreApplication::processEvents();
 
-        QStringList problems = invariantProblems(m_paints != paintsBefore);
-        if (!typedProblem.isEmpty())
-            problems.prepend(typedProblem);
+        actionProblems.removeAll(QString());
+        const QStringList problems = actionProblems + invariantProblems(m_paints != paintsBefore);
         if (!problems.isEmpty()) {
             const QString report =
                 QStringLiteral("seed %1, action %2 of %3 broke:\n  %4\nlast actions:\n  %5")
