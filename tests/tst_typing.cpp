@@ -358,6 +358,11 @@ void TypingTest::typedPlansStayAsTyped_data()
          "_23=1; _24=1998.99; _22=1999.99; _25=20");
     plan("the knitter's change stays at a bound", "_27=10; _22=100; _23=150; _24=1950",
          "_24=1950; _23=1999.99; _22=100");
+    // A change typed while a count is 0 stays; both counts at 0 make it 0.
+    plan("change typed with no end count", "_21=30; _19=30; _24=20; _22=110",
+         "_22=110; _23=0; _24=20", firstLine("20", "30"));
+    plan("change 0 once both counts are 0 again", "_21=30; _19=30; _24=20; _22=110; _22=0",
+         "_22=0; _23=0; _24=0");
     plan("end count beyond the start", "_27=20; _22=100; _23=1999.99; _24=30",
          "_22=100; _23=130; _26=65; _24=30");
 
