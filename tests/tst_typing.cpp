@@ -87,6 +87,21 @@ Qt::Key leaveKey(QRandomGenerator &random)
     return random.bounded(2) ? Qt::Key_Return : Qt::Key_Tab;
 }
 
+// The name of a key that leaves or confirms a field, for test rows and
+// messages.
+const char *keyName(Qt::Key key)
+{
+    return key == Qt::Key_Tab ? "Tab" : key == Qt::Key_Enter ? "Enter" : "Return";
+}
+
+// The first line of the shaping instructions: so many changes over so many
+// rows.
+QString firstLineOf(const char *changes, const char *rows)
+{
+    return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
+        .arg(QLatin1String(changes), QLatin1String(rows));
+}
+
 // The sample of the program's screenshots: 22 stitches and 30 rows in 10 cm.
 const QString sampleGauge = QStringLiteral("_3=10; =22; _4=10; _2=30");
 
@@ -274,9 +289,7 @@ void TypingTest::returnConfirmsAsTabDoes()
         typed.simulate(number);
         QTest::keyClick(number, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 
-        const QByteArray left = key == Qt::Key_Tab      ? "Tab"
-                                : key == Qt::Key_Return ? "Return"
-                                                        : "Enter";
+        const QByteArray left = keyName(key);
         QVERIFY2(announced.count() == changes,
                  left + " announced " + QByteArray::number(announced.count()) + " changes");
         QCOMPARE(number->value(), value);
@@ -305,18 +318,9 @@ void TypingTest::typedPlansStayAsTyped_data()
     const auto plan = [](const char *tag, const QString &typed, const QString &expected,
                          const QString &firstLine = QString(),
                          typing::Entry entry = typing::Entry::Typed) {
-        const struct
-        {
-            Qt::Key key;
-            const char *name;
-        } leaveKeys[] = {{Qt::Key_Tab, "Tab"}, {Qt::Key_Return, "Return"}};
-        for (const auto &leave : leaveKeys)
-            QTest::addRow("%s (%s)", tag, leave.name)
-                << typed << int(entry) << int(leave.key) << expected << firstLine;
-    };
-    const auto firstLine = [](const char *changes, const char *rows) {
-        return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
-            .arg(QLatin1String(changes), QLatin1String(rows));
+        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return})
+            QTest::addRow("%s (%s)", tag, keyName(key))
+                << typed << int(entry) << int(key) << expected << firstLine;
     };
 
     const QString from110To90 = sampleGauge + QStringLiteral("; _22=110; _23=90");
@@ -324,9 +328,9 @@ void TypingTest::typedPlansStayAsTyped_data()
          "_22=110; _25=50; _27=22; _29=10");
     plan("sample gauge, plan from 110 to 90 over 60 rows", from110To90 + QStringLiteral("; _19=60"),
          "_22=110; _25=50; _23=90; _26=40.91; _24=20; _19=60; _20=20; _30=60; _31=20",
-         firstLine("20", "60"));
+         firstLineOf("20", "60"));
     plan("sample retyped keeps the plan", from110To90 + QStringLiteral("; _19=30; =24; =22"),
-         "_22=110; _23=90; _24=20; _25=50; _26=40.91; _19=30", firstLine("20", "30"));
+         "_22=110; _23=90; _24=20; _25=50; _26=40.91; _19=30", firstLineOf("20", "30"));
     plan("start count at a density of 30", "_27=30; _22=100", "_22=100; _25=33.33");
     plan("rows at a row density of 30", "_21=30; _19=10", "_19=10; _20=3.33; _30=10");
     plan("row size with a point", "_21=30; _27=21.5; _20=12.5", "_20=12.5; _19=37.5; _30=37.5");
@@ -339,7 +343,7 @@ void TypingTest::typedPlansStayAsTyped_data()
     plan("fractional sample gauge",
          QStringLiteral("_3=10,5; =21.5; _4=10.5; _2=30; _22=110; _23=90.5; _19=40"),
          "_27=20.48; _22=110; _25=53.72; _23=90.5; _26=44.2; _24=19.5; _21=28.57; _19=40",
-         firstLine("20", "40"));
+         firstLineOf("20", "40"));
     plan("sample of 9 cm converts as the sample tab", QStringLiteral("_3=9; =29; _25=50"),
          "_27=32.22; _25=50; _22=161.11");
     // 10 stitches in 14 cm and in 14.01 cm both show 7.14 per 10 cm: the
@@ -351,7 +355,7 @@ void TypingTest::typedPlansStayAsTyped_data()
     const QString ninePlan = QStringLiteral("_3=9; =29; _4=13; _2=41; _19=29; _22=110; _23=91");
     plan("sample of 9 and 13 cm typed again",
          ninePlan + QStringLiteral("; _3=9; =29; _4=13; _2=41"),
-         "_19=29; _22=110; _23=91; _24=19; _30=29; _31=19", firstLine("19", "29"));
+         "_19=29; _22=110; _23=91; _24=19; _30=29; _31=19", firstLineOf("19", "29"));
     plan("size beyond what its count holds", "_29=0.01; _27=1999.99; _25=1999.99",
          "_25=1999.99; _22=1999.99");
     plan("end count with a change from a bounded start", "_29=0.01; _27=1999.99; _25=20; _23=1",
@@ -360,7 +364,7 @@ void TypingTest::typedPlansStayAsTyped_data()
          "_24=1950; _23=1999.99; _22=100");
     // A change typed while a count is 0 stays; both counts at 0 make it 0.
     plan("change typed with no end count", "_21=30; _19=30; _24=20; _22=110",
-         "_22=110; _23=0; _24=20", firstLine("20", "30"));
+         "_22=110; _23=0; _24=20", firstLineOf("20", "30"));
     plan("change 0 once both counts are 0 again", "_21=30; _19=30; _24=20; _22=110; _22=0",
          "_22=0; _23=0; _24=0");
     plan("end count beyond the start", "_27=20; _22=100; _23=1999.99; _24=30",
@@ -369,19 +373,19 @@ void TypingTest::typedPlansStayAsTyped_data()
     // The same gauge typed again gives the typed counts and rows back.
     const QString from110To91 = sampleGauge + QStringLiteral("; _19=29; _22=110; _23=91");
     const QString keptPlan = QStringLiteral("_19=29; _20=9.67; _22=110; _23=91; _24=19; _30=29");
-    plan("plan from 110 to 91", from110To91, keptPlan, firstLine("19", "29"));
+    plan("plan from 110 to 91", from110To91, keptPlan, firstLineOf("19", "29"));
     plan("sample gauge typed again", from110To91 + QStringLiteral("; =22; _2=30"), keptPlan,
-         firstLine("19", "29"));
+         firstLineOf("19", "29"));
     plan("shaping densities typed again", from110To91 + QStringLiteral("; _21=30; _27=22"),
-         keptPlan, firstLine("19", "29"));
+         keptPlan, firstLineOf("19", "29"));
 
     // A density that bounds a count: the change follows the counts shown.
     const QString bounded = QStringLiteral("_22=1000; _23=1999.99; _24=999.99; _31=999.99; "
                                            "_25=50; _26=125");
     plan("stitch density bounds the end count", "_19=60; _27=10; _22=50; _23=125; _27=200", bounded,
-         firstLine("1000", "60"));
+         firstLineOf("1000", "60"));
     plan("sample gauge bounds the end count", "_3=1; =1; _19=60; _22=50; _23=125; =20", bounded,
-         firstLine("1000", "60"));
+         firstLineOf("1000", "60"));
     plan("stitch density at a rounding tie", "_27=10; _25=60; _26=40.25; _27=5",
          "_22=30; _23=20.13; _24=9.87; _25=60; _26=40.25");
     // A size typed works its count out unrounded: the count takes what its
@@ -401,8 +405,8 @@ void TypingTest::typedPlansStayAsTyped_data()
     // shows, typed or pasted alike.
     const QString beyond = QStringLiteral("_19=60; _27=30; _25=700.5; _23=100");
     const QString bound = QStringLiteral("_22=1999.99; _25=700.5; _23=100; _24=1899.99");
-    plan("start size beyond its count's field, typed", beyond, bound, firstLine("1900", "60"));
-    plan("start size beyond its count's field, pasted", beyond, bound, firstLine("1900", "60"),
+    plan("start size beyond its count's field, typed", beyond, bound, firstLineOf("1900", "60"));
+    plan("start size beyond its count's field, pasted", beyond, bound, firstLineOf("1900", "60"),
          typing::Entry::Pasted);
 }
 
@@ -617,7 +621,7 @@ void TypingTest::shapingTabConvertsAsTheSampleTab_data()
     };
     for (const auto &row : samples) {
         for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return})
-            QTest::addRow("%s (%s)", row.tag, key == Qt::Key_Tab ? "Tab" : "Return")
+            QTest::addRow("%s (%s)", row.tag, keyName(key))
                 << row.sample << row.output << row.converted << row.size << row.count << row.counted
                 << int(key);
     }
@@ -657,30 +661,25 @@ void TypingTest::returnWithoutTypingChangesNothing_data()
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<int>("key");
 
-    const auto firstLine = [](const char *changes, const char *rows) {
-        return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
-            .arg(QLatin1String(changes), QLatin1String(rows));
-    };
     const auto addRows = [](const char *tag, const QString &typed, const QString &expected,
                             const QString &first, std::initializer_list<const char *> pressed,
                             Qt::Key key = Qt::Key_Return) {
         for (const char *name : pressed)
-            QTest::addRow("%s, %s in doubleSpinBox%s", tag,
-                          key == Qt::Key_Enter ? "Enter" : "Return", name)
+            QTest::addRow("%s, %s in doubleSpinBox%s", tag, keyName(key), name)
                 << typed << expected << first << QString::fromLatin1(name) << int(key);
     };
 
     // Counts only, before any sample is measured: every density is 0.
     const QString noGauge = QStringLiteral("_19=30; _22=110; _23=90");
     const QString noGaugePlan = QStringLiteral("_19=30; _22=110; _23=90; _24=20; _30=30; _31=20");
-    addRows("no gauge, 110 to 90 over 30 rows", noGauge, noGaugePlan, firstLine("20", "30"),
+    addRows("no gauge, 110 to 90 over 30 rows", noGauge, noGaugePlan, firstLineOf("20", "30"),
             {"_19", "_20", "_21", "_22", "_23", "_24", "_25", "_26", "_27", "_28", "_29", "_30",
              "_31"});
-    addRows("no gauge, 110 to 90 over 30 rows", noGauge, noGaugePlan, firstLine("20", "30"),
+    addRows("no gauge, 110 to 90 over 30 rows", noGauge, noGaugePlan, firstLineOf("20", "30"),
             {"_20", "_25", "_27"}, Qt::Key_Enter);
     // A change typed while both counts are 0.
     addRows("rows at a row density of 30 and a change of 20", "_21=30; _19=30; _24=20",
-            "_19=30; _20=10; _22=0; _23=0; _24=20", firstLine("20", "30"),
+            "_19=30; _20=10; _22=0; _23=0; _24=20", firstLineOf("20", "30"),
             {"_22", "_23", "_22=0", "_23=0"});
     // A size held at its field's bound while its count is typed.
     addRows("start count 1999.99 at 0.01 stitches per 10 cm", "_27=0.01; _22=1999.99",
@@ -701,7 +700,7 @@ void TypingTest::returnWithoutTypingChangesNothing_data()
     const QString sample = QStringLiteral("_3=9; =29; _4=13; _2=41; ");
     const QString countsTyped = sample + QStringLiteral("_19=29; _22=110; _23=91");
     const QString countsPlan = QStringLiteral("_19=29; _22=110; _23=91; _24=19");
-    addRows("sample of 9 and 13 cm, counts typed", countsTyped, countsPlan, firstLine("19", "29"),
+    addRows("sample of 9 and 13 cm, counts typed", countsTyped, countsPlan, firstLineOf("19", "29"),
             {"_20", "_21", "_26", "_27", "_28", "_29"});
     // At 1 row and 1 stitch per 10 cm a count given again would give a size
     // that shows other digits: 5 stitches are 50 cm, not the 50.04 typed.
@@ -890,7 +889,7 @@ void TypingTest::leaveKeyDoesNotDecideThePlan()
             init();
             const QString what = QStringLiteral("round %1 left with %2: %3")
                                      .arg(round)
-                                     .arg(QLatin1String(run == 0 ? "Tab" : "Return"), typed);
+                                     .arg(QLatin1String(keyName(keys[run])), typed);
             if (!typeSession(
                     typed, [&keys, run] { return keys[run]; }, what))
                 return;

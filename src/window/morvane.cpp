@@ -8,6 +8,9 @@
 
 #include <QEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The tab widget's index of the chart tab.
@@ -320,15 +323,15 @@ constexpr ShownValue shownValues[] = {
 // the counts the knitter sees.
 void storeShapingValue(const Ui_Morvane *ui, const SlotChain &chain, double value, int id)
 {
-    for (const ShownValue &shown : shownValues) {
-        if (shown.id != id)
-            continue;
-        const QDoubleSpinBox *field = ui->*shown.field;
-        const double held = calc.*shown.value;
-        value = roundedToField(field, value);
-        if (!shown.isCount && roundedToField(field, held) == value)
-            value = held;
-    }
+    // Every shaping field's slot stores a value of the table.
+    const ShownValue &stored =
+        *std::find_if(std::cbegin(shownValues), std::cend(shownValues),
+                      [id](const ShownValue &shown) { return shown.id == id; });
+    const QDoubleSpinBox *field = ui->*stored.field;
+    const double held = calc.*stored.value;
+    value = roundedToField(field, value);
+    if (!stored.isCount && roundedToField(field, held) == value)
+        value = held;
     setParameter(value, id, keptWhileRunning(chain, id));
     for (const ShownValue &shown : shownValues) {
         if (shown.isCount)
