@@ -10,11 +10,11 @@
 // the number of actions, and the session's time limit follows from it.
 
 #include "core/calcstate.h"
+#include "support/observedwindow.h"
 #include "support/paintrecorder.h"
 #include "support/planchecks.h"
 #include "support/typing.h"
 #include "support/widgettest.h"
-#include "support/windowstate.h"
 #include "ui_morvane.h"
 #include "window/morvane.h"
 
@@ -373,10 +373,10 @@ QStringList SoakTest::returnWithoutTyping()
     // What an earlier action typed into the field and left there is taken
     // first, as leaving the field would take it.
     field->interpretText();
-    const WindowState before = WindowState::of(m_window.get());
+    const ObservedWindow before = ObservedWindow::of(m_window.get());
     QTest::keyClick(field, enter ? Qt::Key_Enter : Qt::Key_Return,
                     enter ? Qt::KeypadModifier : Qt::NoModifier);
-    const WindowState after = WindowState::of(m_window.get());
+    const ObservedWindow after = ObservedWindow::of(m_window.get());
     if (after == before)
         return {};
     return QStringList(QStringLiteral("a Return with nothing typed changed:"))

@@ -4,9 +4,9 @@
 // decimal mark.
 
 #include "core/calcstate.h"
+#include "support/observedwindow.h"
 #include "support/typing.h"
 #include "support/widgettest.h"
-#include "support/windowstate.h"
 #include "window/morvane.h"
 #include "window/numberfield.h"
 
@@ -730,7 +730,7 @@ void TypingTest::returnWithoutTypingChangesNothing()
     if (!firstLine.isNull())
         QCOMPARE(shapingFirstLine(), firstLine);
 
-    const WindowState before = WindowState::of(window.get());
+    const ObservedWindow before = ObservedWindow::of(window.get());
     const auto pressedEntry =
         entries(pressed.contains(QLatin1Char('=')) ? pressed : pressed + QLatin1Char('=')).first();
     QDoubleSpinBox *returned = field(pressedEntry.first);
@@ -740,7 +740,7 @@ void TypingTest::returnWithoutTypingChangesNothing()
         typing::typeInto(tabs(), returned, pressedEntry.second);
     typing::leave(returned, Qt::Key(key));
 
-    const WindowState after = WindowState::of(window.get());
+    const ObservedWindow after = ObservedWindow::of(window.get());
     QVERIFY2(after == before, qPrintable(after.differences(before).join(QLatin1String("\n"))));
     const QLineEdit *editor = returned->findChild<QLineEdit *>();
     QCOMPARE(editor->selectedText(), editor->text());
