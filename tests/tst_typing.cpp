@@ -5,6 +5,7 @@
 
 #include "core/calcstate.h"
 #include "support/observedwindow.h"
+#include "support/randomsessions.h"
 #include "support/typing.h"
 #include "support/widgettest.h"
 #include "window/morvane.h"
@@ -20,53 +21,20 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <iterator>
 #include <memory>
 
 namespace {
 
-// "name=text; name=text": what to type where, in order (names without the
-// common "doubleSpinBox" prefix: "_22" is doubleSpinBox_22, "" doubleSpinBox).
-QVector<QPair<QString, QString>> entries(const QString &list)
-{
-    QVector<QPair<QString, QString>> parsed;
-    for (const QString &entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.trimmed().split(QLatin1Char('='));
-        parsed.append({QStringLiteral("doubleSpinBox") + parts.at(0), parts.at(1)});
-    }
-    return parsed;
-}
+using typing::entries;
+using typing::firstLineOf;
+using typing::keyName;
+using typing::leaveKey;
+using typing::numberText;
 
-// The random source of the random tests; its seed is printed, and
-// LOVERTA_TYPING_SEED repeats a run.
+// The random source of the random tests; LOVERTA_TYPING_SEED repeats a run.
 QRandomGenerator seededRandom()
 {
-    bool seeded = false;
-    quint64 seed = qEnvironmentVariable("LOVERTA_TYPING_SEED").toULongLong(&seeded);
-    if (!seeded)
-        seed = QRandomGenerator::system()->generate64();
-    qInfo("typing seed: %llu (run again with LOVERTA_TYPING_SEED=%llu)", seed, seed);
-    return QRandomGenerator(quint32(seed) ^ quint32(seed >> 32));
-}
-
-// A number from `from` to below `to` with so many decimals after either mark,
-// as a knitter types it.
-QString numberText(QRandomGenerator &random, int from, int to, int decimals)
-{
-    QString text = QString::number(random.bounded(from, to));
-    if (decimals > 0) {
-        text += random.bounded(2) ? QLatin1Char(',') : QLatin1Char('.');
-        const int fraction = random.bounded(int(std::pow(10, decimals)));
-        text += QString::number(fraction).rightJustified(decimals, QLatin1Char('0'));
-    }
-    return text;
-}
-
-// A number whole or with two decimals.
-QString numberText(QRandomGenerator &random, int from, int to)
-{
-    return numberText(random, from, to, random.bounded(2) * 2);
+    return typing::seededRandom("LOVERTA_TYPING_SEED");
 }
 
 // A knitted sample as a knitter measures it, not always over 10 cm: 10 to 40
@@ -80,26 +48,6 @@ QString sampleEntries(QRandomGenerator &random)
     const QString height = numberText(random, 5, 15, random.bounded(3));
     const QString rows = numberText(random, 10, 40, random.bounded(3));
     return QStringLiteral("_3=%1; =%2; _4=%3; _2=%4").arg(width, stitches, height, rows);
-}
-
-Qt::Key leaveKey(QRandomGenerator &random)
-{
-    return random.bounded(2) ? Qt::Key_Return : Qt::Key_Tab;
-}
-
-// The name of a key that leaves or confirms a field, for test rows and
-// messages.
-const char *keyName(Qt::Key key)
-{
-    return key == Qt::Key_Tab ? "Tab" : key == Qt::Key_Enter ? "Enter" : "Return";
-}
-
-// The first line of the shaping instructions: so many changes over so many
-// rows.
-QString firstLineOf(const char *changes, const char *rows)
-{
-    return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
-        .arg(QLatin1String(changes), QLatin1String(rows));
 }
 
 // The sample of the program's screenshots: 22 stitches and 30 rows in 10 cm.
@@ -138,27 +86,15 @@ private slots:
     void leaveKeyDoesNotDecideThePlan();
 
 private:
-    QDoubleSpinBox *field(const QString &name) const
-    {
-        auto *found = window->findChild<QDoubleSpinBox *>(name);
-        if (!found)
-            qFatal("no field %s", qPrintable(name));
-        return found;
-    }
-    QTabWidget *tabs() const
-    {
-        return window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
-    }
+    QDoubleSpinBox *field(const QString &name) const { return typing::fieldOf(window.get(), name); }
+    QTabWidget *tabs() const { return typing::tabsOf(window.get()); }
 
     // Types one entry and checks that the field and its state value hold
     // exactly what was typed, before and after leaving the field.
     void typeAndCheck(const QString &name, const QString &text, Qt::Key leaveWith = Qt::Key_Tab,
                       typing::Entry entry = typing::Entry::Typed);
-    QString shapingText() const
-    {
-        return window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
-    }
-    QString shapingFirstLine() const { return shapingText().section(QLatin1Char('\n'), 0, 0); }
+    QString shapingText() const { return typing::shapingText(window.get()); }
+    QString shapingFirstLine() const { return typing::shapingFirstLine(window.get()); }
     // Every number field of the shaping tab and the chart's two, the chart's
     // three toggles, then each line of the instructions.
     QStringList shapingShown() const;
@@ -842,47 +778,9 @@ void TypingTest::retypedGaugeKeepsThePlan()
 void TypingTest::leaveKeyDoesNotDecideThePlan()
 {
     QRandomGenerator random = seededRandom();
-    // A field's name and the numbers it is given, from and below to.
-    struct Range
-    {
-        const char *name;
-        int from;
-        int to;
-    };
-    const Range sampleFields[] = {{"_3", 5, 15}, {"", 10, 40}, {"_4", 5, 15}, {"_2", 10, 40}};
-    const Range gaugeFields[] = {{"_21", 5, 40}, {"_27", 5, 40}, {"_28", 5, 20}, {"_29", 5, 20}};
-    const Range planFields[] = {{"_19", 1, 200}, {"_20", 1, 200}, {"_22", 1, 200},
-                                {"_23", 1, 200}, {"_24", 1, 200}, {"_25", 1, 200},
-                                {"_26", 1, 200}, {"_30", 1, 200}, {"_31", 1, 200}};
-    const auto entry = [&random](const Range &range) {
-        QString text;
-        if (random.bounded(8) == 0)
-            text = random.bounded(2) ? QStringLiteral("0") : QStringLiteral("1999.99");
-        else
-            text = numberText(random, range.from, range.to, random.bounded(3));
-        return QLatin1String(range.name) + QLatin1Char('=') + text;
-    };
 
     for (int round = 0; round < 60; ++round) {
-        // Drawn one after another, so that a seed repeats the same session.
-        QStringList session;
-        if (random.bounded(2)) {
-            for (const Range &range : sampleFields)
-                session << entry(range);
-        }
-        for (const Range &range : gaugeFields) {
-            if (random.bounded(2))
-                session << entry(range);
-        }
-        const int planned = random.bounded(3, 7);
-        for (int i = 0; i < planned; ++i)
-            session << entry(planFields[random.bounded(int(std::size(planFields)))]);
-        const QStringList first = session;
-        const int again = random.bounded(1, 4);
-        for (int i = 0; i < again; ++i)
-            session << first.at(random.bounded(first.size()));
-        const QString typed = session.join(QLatin1String("; "));
-
+        const QString typed = typing::randomSession(random).join(QLatin1String("; "));
         QStringList shown[2];
         const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Return};
         for (int run = 0; run < 2; ++run) {

@@ -12,10 +12,65 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPair>
 #include <QTabWidget>
+#include <QTextBrowser>
+#include <QVector>
 #include <QtTest>
 
 namespace typing {
+
+// "name=text; name=text": what to type where, in order (names without the
+// common "doubleSpinBox" prefix: "_22" is doubleSpinBox_22, "" doubleSpinBox).
+inline QVector<QPair<QString, QString>> entries(const QString &list)
+{
+    QVector<QPair<QString, QString>> parsed;
+    for (const QString &entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.trimmed().split(QLatin1Char('='));
+        parsed.append({QStringLiteral("doubleSpinBox") + parts.at(0), parts.at(1)});
+    }
+    return parsed;
+}
+
+// The name of a key that leaves or confirms a field, for test rows and
+// messages.
+inline const char *keyName(Qt::Key key)
+{
+    return key == Qt::Key_Tab ? "Tab" : key == Qt::Key_Enter ? "Enter" : "Return";
+}
+
+// The first line of the shaping instructions: so many changes over so many
+// rows.
+inline QString firstLineOf(const char *changes, const char *rows)
+{
+    return QString::fromUtf8("    Требуется убавить (прибавить) %1 петель через %2 рядов. ")
+        .arg(QLatin1String(changes), QLatin1String(rows));
+}
+
+// The window's number field of that name; a test without it cannot go on.
+inline QDoubleSpinBox *fieldOf(const QWidget *window, const QString &name)
+{
+    auto *found = window->findChild<QDoubleSpinBox *>(name);
+    if (!found)
+        qFatal("no field %s", qPrintable(name));
+    return found;
+}
+
+inline QTabWidget *tabsOf(const QWidget *window)
+{
+    return window->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+}
+
+// The shaping instructions and their first line, as the pane shows them.
+inline QString shapingText(const QWidget *window)
+{
+    return window->findChild<QTextBrowser *>(QStringLiteral("textBrowser"))->toPlainText();
+}
+
+inline QString shapingFirstLine(const QWidget *window)
+{
+    return shapingText(window).section(QLatin1Char('\n'), 0, 0);
+}
 
 // A knitter reaches a widget only on its own tab.
 inline void showTabOf(QTabWidget *tabs, QWidget *widget)
