@@ -10,6 +10,7 @@
 // the number of actions, and the session's time limit follows from it.
 
 #include "core/calcstate.h"
+#include "support/freshwindow.h"
 #include "support/observedwindow.h"
 #include "support/paintrecorder.h"
 #include "support/planchecks.h"
@@ -161,12 +162,9 @@ void SoakTest::initTestCase()
     const int actions = soakActions();
     qInfo("%d actions, time limit %d s", actions, setSessionTimeLimit(actions));
 
-    calc = CalcState();
-    setOneSideModeTexts();
-    m_window = std::make_unique<Morvane>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
+    openFreshWindow(m_window);
+    if (QTest::currentTestFailed())
+        return;
 
     const auto find = [this](auto *type, const QString &name) {
         auto *found = m_window->findChild<std::remove_pointer_t<decltype(type)> *>(name);

@@ -4,6 +4,7 @@
 // decimal mark.
 
 #include "core/calcstate.h"
+#include "support/freshwindow.h"
 #include "support/observedwindow.h"
 #include "support/randomsessions.h"
 #include "support/typing.h"
@@ -109,13 +110,7 @@ private:
 
 void TypingTest::init()
 {
-    calc = CalcState();
-    setOneSideModeTexts();
-    window = std::make_unique<Morvane>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    openFreshWindow(window);
 }
 
 void TypingTest::cleanup()
@@ -174,36 +169,65 @@ void TypingTest::withDecimalMark()
 void TypingTest::returnConfirmsAsTabDoes_data()
 {
     // typed: the keys pressed in a number field that holds 7, its text
-    // selected; changes: how often the field then announces a new value,
-    // keys and leaving together; value: what it holds afterwards.
+    // selected; modifiers: held down with Return and Enter; changes: how often
+    // the field then announces a new value, keys and leaving together; value:
+    // what it holds afterwards.
     QTest::addColumn<QTestEventList>("typed");
+    QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("changes");
     QTest::addColumn<double>("value");
 
-    const auto keys = [](const QString &text) {
-        QTestEventList events;
-        events.addKeyClicks(text);
-        return events;
-    };
+    const auto keys = typing::keysOf;
     QTestEventList deleted;
     deleted.addKeyClick(Qt::Key_Delete);
+    // A number typed, then taken back and replaced by a sign alone.
+    QTestEventList signAfterNumber = keys(QStringLiteral("5"));
+    signAfterNumber.addKeyClick(Qt::Key_Backspace);
+    signAfterNumber.addKeyClicks(QStringLiteral("+"));
+    QTestEventList numberDeleted = keys(QStringLiteral("5"));
+    numberDeleted.addKeyClick(Qt::Key_Backspace);
 
-    QTest::newRow("nothing typed") << QTestEventList() << 0 << 7.0;
-    QTest::newRow("the number shown typed again") << keys(QStringLiteral("7")) << 0 << 7.0;
-    QTest::newRow("another number") << keys(QStringLiteral("5")) << 1 << 5.0;
-    QTest::newRow("a number and its decimal mark") << keys(QStringLiteral("5,")) << 1 << 5.0;
-    QTest::newRow("text deleted") << deleted << 0 << 7.0;
-    QTest::newRow("a sign alone") << keys(QStringLiteral("-")) << 0 << 7.0;
+    const int plain = Qt::NoModifier;
+    QTest::newRow("nothing typed") << QTestEventList() << plain << 0 << 7.0;
+    QTest::newRow("the number shown typed again") << keys(QStringLiteral("7")) << plain << 0 << 7.0;
+    QTest::newRow("another number") << keys(QStringLiteral("5")) << plain << 1 << 5.0;
+    QTest::newRow("a number and its decimal mark")
+        << keys(QStringLiteral("5,")) << plain << 1 << 5.0;
+    QTest::newRow("a number left unfinished with a point")
+        << keys(QStringLiteral("5.")) << plain << 1 << 5.0;
+    // A field left empty, or with a sign or a decimal mark alone, goes back
+    // to the number it held when the edit began.
+    QTest::newRow("text deleted") << deleted << plain << 0 << 7.0;
+    QTest::newRow("a sign alone") << keys(QStringLiteral("-")) << plain << 0 << 7.0;
+    QTest::newRow("a plus sign alone") << keys(QStringLiteral("+")) << plain << 0 << 7.0;
+    QTest::newRow("a decimal mark alone") << keys(QStringLiteral(",")) << plain << 0 << 7.0;
+    QTest::newRow("a number typed and deleted") << numberDeleted << plain << 2 << 7.0;
+    QTest::newRow("a number replaced by a sign alone") << signAfterNumber << plain << 2 << 7.0;
+    // Return and Enter held with Shift, Ctrl or Alt confirm as they do alone.
+    for (const auto &modifier :
+         {std::make_pair(Qt::ShiftModifier, "Shift"), std::make_pair(Qt::ControlModifier, "Ctrl"),
+          std::make_pair(Qt::AltModifier, "Alt")}) {
+        QTest::addRow("nothing typed, with %s", modifier.second)
+            << QTestEventList() << int(modifier.first) << 0 << 7.0;
+        QTest::addRow("another number, with %s", modifier.second)
+            << keys(QStringLiteral("5")) << int(modifier.first) << 1 << 5.0;
+        QTest::addRow("a number left unfinished, with %s", modifier.second)
+            << keys(QStringLiteral("5.")) << int(modifier.first) << 1 << 5.0;
+        QTest::addRow("text deleted, with %s", modifier.second)
+            << deleted << int(modifier.first) << 0 << 7.0;
+    }
 }
 
 // State: a number field holding 7, a second field after it. Action: keys
 // typed, then the field left with Tab, or confirmed with Return or with Enter
-// on the keypad. Expected: Return and Enter announce what Tab announces, and
-// nothing when the value stays; each reports once that editing finished and
-// leaves the field's text selected.
+// on the keypad, alone or held with a modifier. Expected: Return and Enter
+// announce what Tab announces, and nothing when the value stays; each reports
+// once that editing finished; the field's text shows its value as the field
+// writes it, and Return and Enter leave that text selected.
 void TypingTest::returnConfirmsAsTabDoes()
 {
     QFETCH(QTestEventList, typed);
+    QFETCH(int, modifiers);
     QFETCH(int, changes);
     QFETCH(double, value);
 
@@ -223,17 +247,23 @@ void TypingTest::returnConfirmsAsTabDoes()
         number->setFocus(Qt::TabFocusReason);
         number->selectAll();
         typed.simulate(number);
-        QTest::keyClick(number, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        Qt::KeyboardModifiers held;
+        if (key != Qt::Key_Tab)
+            held = Qt::KeyboardModifiers(modifiers);
+        if (key == Qt::Key_Enter)
+            held |= Qt::KeypadModifier;
+        QTest::keyClick(number, key, held);
 
         const QByteArray left = keyName(key);
         QVERIFY2(announced.count() == changes,
                  left + " announced " + QByteArray::number(announced.count()) + " changes");
         QCOMPARE(number->value(), value);
         QVERIFY2(finished.count() == 1, left);
-        if (key != Qt::Key_Tab) {
-            const QLineEdit *editor = number->findChild<QLineEdit *>();
+        const QLineEdit *editor = number->findChild<QLineEdit *>();
+        QVERIFY2(editor->text() == number->textFromValue(value),
+                 left + " left the text \"" + editor->text().toUtf8() + '"');
+        if (key != Qt::Key_Tab)
             QCOMPARE(editor->selectedText(), editor->text());
-        }
     }
 }
 
@@ -362,13 +392,10 @@ void TypingTest::typedPlansStayAsTyped()
         if (QTest::currentTestFailed())
             return;
     }
+    const QStringList shownOther = typing::shownOtherThan(window.get(), expected);
+    QVERIFY2(shownOther.isEmpty(), qPrintable(shownOther.join(QLatin1Char('\n'))));
     for (const auto &shownEntry : entries(expected)) {
         const double value = typing::typedNumber(shownEntry.second);
-        QDoubleSpinBox *shown = field(shownEntry.first);
-        QVERIFY2(shown->value() == value, qPrintable(QStringLiteral("%1 shows %2, expected %3")
-                                                         .arg(shownEntry.first)
-                                                         .arg(shown->value())
-                                                         .arg(value)));
         // A count holds what its field shows; a measurement keeps the digits
         // that its field rounds away.
         if (typing::stateOfField().contains(shownEntry.first)) {

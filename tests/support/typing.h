@@ -47,6 +47,14 @@ inline QString firstLineOf(const char *changes, const char *rows)
         .arg(QLatin1String(changes), QLatin1String(rows));
 }
 
+// The keys that type a text, one after another.
+inline QTestEventList keysOf(const QString &text)
+{
+    QTestEventList keys;
+    keys.addKeyClicks(text);
+    return keys;
+}
+
 // The window's number field of that name; a test without it cannot go on.
 inline QDoubleSpinBox *fieldOf(const QWidget *window, const QString &name)
 {
@@ -144,6 +152,23 @@ inline double typedNumber(QString typed)
     if (!ok)
         qFatal("not a number: %s", qPrintable(typed));
     return value;
+}
+
+// The fields that show other numbers than the entries give ("_22=110;
+// _25=50"), one line each; none when every field shows its number.
+inline QStringList shownOtherThan(const QWidget *window, const QString &expected)
+{
+    QStringList found;
+    for (const auto &entry : entries(expected)) {
+        const double value = typedNumber(entry.second);
+        const double shown = fieldOf(window, entry.first)->value();
+        if (shown != value)
+            found << QStringLiteral("%1 shows %2, expected %3")
+                         .arg(entry.first)
+                         .arg(shown)
+                         .arg(value);
+    }
+    return found;
 }
 
 // The state value each number field stores, where a test looks at it.
