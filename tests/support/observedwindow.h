@@ -58,16 +58,19 @@ struct ObservedWindow
     }
     bool operator!=(const ObservedWindow &other) const { return !(*this == other); }
 
-    // What is now (this) other than it was before, one line each.
-    QStringList differences(const ObservedWindow &before) const
+    // What is now (this) other than it was before, one line each; `was`
+    // names the other moment in the lines.
+    QStringList differences(const ObservedWindow &before,
+                            const QString &was = QStringLiteral("before")) const
     {
         QStringList found;
         for (const QString &difference : state.differences(before.state))
             found << QStringLiteral("calc.") + difference;
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
-            const QString was = before.shown.value(it.key());
-            if (it.value() != was)
-                found << QStringLiteral("%1: \"%2\", before \"%3\"").arg(it.key(), it.value(), was);
+            const QString then = before.shown.value(it.key());
+            if (it.value() != then)
+                found
+                    << QStringLiteral("%1: \"%2\", %3 \"%4\"").arg(it.key(), it.value(), was, then);
         }
         return found;
     }
