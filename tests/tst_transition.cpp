@@ -6,7 +6,7 @@
 
 namespace {
 
-enum TransitionMode { SecondCount = 204, AddStitches = 205, RemoveStitches = 206 };
+enum TransitionMode { SecondCount, AddStitches, RemoveStitches };
 
 void setTransitionMode(int mode)
 {
