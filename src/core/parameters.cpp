@@ -159,21 +159,6 @@ void updateEndCountFromDelta(double delta)
     }
 }
 
-// Both stitch counts from their widths at the shaping tab's stitch density,
-// or 0 for both when the density cannot be used.
-void updateStitchCountsFromWidths(bool densityUsable)
-{
-    if (densityUsable) {
-        calc.shapeStartStitches =
-            (calc.shapeStartCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
-        calc.shapeEndStitches =
-            (calc.shapeEndCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
-    } else {
-        calc.shapeStartStitches = 0;
-        calc.shapeEndStitches = 0;
-    }
-}
-
 // Stitches for a width in cm at the shaping tab's stitch density.
 double stitchesForWidth(double widthCm)
 {
@@ -186,6 +171,55 @@ double stitchesForWidth(double widthCm)
 double widthForStitches(double stitches)
 {
     return divideIfPositive(calc.shapeStitchDensityBase * stitches, calc.shapeStitchDensity);
+}
+
+// Rows for a length in cm at the shaping tab's row density.
+double rowsForLength(double lengthCm)
+{
+    return divideIfPositive(lengthCm * calc.shapeRowDensity, calc.shapeRowDensityBase);
+}
+
+// Length in cm of a row count at the shaping tab's row density.
+double lengthForRows(double rows)
+{
+    return divideIfPositive(calc.shapeRowDensityBase * rows, calc.shapeRowDensity);
+}
+
+// A count given while there was no gauge: its size is not known, which the
+// size's 0 says, not a size of 0.
+bool givenWithoutGauge(double count, double sizeCm)
+{
+    return count > 0 && sizeCm == 0;
+}
+
+// A stitch count and its width after the stitch density or its base changed.
+// A count given without a gauge stays, and its width is worked out from it (0
+// while there is still no gauge). Any other count follows its width, or is 0
+// when the density cannot be used.
+void updateStitchCountForDensity(double &count, double &widthCm, bool densityUsable)
+{
+    if (givenWithoutGauge(count, widthCm))
+        widthCm = widthForStitches(count);
+    else if (densityUsable)
+        count = (widthCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
+    else
+        count = 0;
+}
+
+void updateStitchCountsForDensity(bool densityUsable)
+{
+    updateStitchCountForDensity(calc.shapeStartStitches, calc.shapeStartCm, densityUsable);
+    updateStitchCountForDensity(calc.shapeEndStitches, calc.shapeEndCm, densityUsable);
+}
+
+// The rows after the row density or its base changed, as a stitch count after
+// the stitch density.
+void updateRowsForDensity()
+{
+    if (givenWithoutGauge(calc.shapeRows, calc.shapeRowsCm))
+        calc.shapeRowsCm = lengthForRows(calc.shapeRows);
+    else
+        calc.shapeRows = rowsForLength(calc.shapeRowsCm);
 }
 
 void setShapingMode(int sides, int oneSide, int herringbone, int twoSides)
@@ -299,23 +333,21 @@ int setParameter(double value, int id, int kept)
         calc.shapeRows = value;
         calc.flagByChart = 0;
         if (convertCounterpart)
-            calc.shapeRowsCm =
-                divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
+            calc.shapeRowsCm = lengthForRows(value);
         calc.chartRows = value;
         break;
     case Param::ShapeRowsCm:
         calc.shapeRowsCm = value;
         if (convertCounterpart)
-            calc.shapeRows =
-                divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
+            calc.shapeRows = rowsForLength(value);
         break;
     case Param::ShapeRowDensity:
         calc.shapeRowDensity = value;
-        calc.shapeRows = divideIfPositive(value * calc.shapeRowsCm, calc.shapeRowDensityBase);
+        updateRowsForDensity();
         break;
     case Param::ShapeRowDensityBase:
         calc.shapeRowDensityBase = value;
-        calc.shapeRows = divideIfPositive(calc.shapeRowDensity * calc.shapeRowsCm, value);
+        updateRowsForDensity();
         break;
 
     // Shaping stitch counts, tied to their widths by the stitch density
@@ -352,11 +384,11 @@ int setParameter(double value, int id, int kept)
         break;
     case Param::ShapeStitchDensity:
         calc.shapeStitchDensity = value;
-        updateStitchCountsFromWidths(calc.shapeStitchDensityBase > 0);
+        updateStitchCountsForDensity(calc.shapeStitchDensityBase > 0);
         break;
     case Param::ShapeStitchDensityBase:
         calc.shapeStitchDensityBase = value;
-        updateStitchCountsFromWidths(calc.shapeStitchDensity > 0 && value > 0);
+        updateStitchCountsForDensity(calc.shapeStitchDensity > 0 && value > 0);
         break;
 
     // Stored only: the chart and the transition plan are worked out when they

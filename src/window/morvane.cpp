@@ -248,7 +248,8 @@ constexpr Reset transitionReset[] = {
 // the change flows. While a slot up the chain handles the field that a value is
 // derived from, the value is stored without deriving that field back from it:
 // that would carry the value's rounding, or the bound of its field, back into
-// what the knitter typed. A density change keeps the sizes. The stitch counts
+// what the knitter typed. A density change keeps the sizes, and the sizes it
+// works out for counts given without a gauge keep those counts. The stitch counts
 // give the change in every chain but the one the knitter's own change (or a
 // reset of it) starts: there the change stays as typed, and the counts follow
 // it.
@@ -262,8 +263,9 @@ int keptWhileRunning(const SlotChain &chain, int id)
     case Param::ShapeRows: // from their length, the row density or its base
         return keepIf({Param::ShapeRowsCm, Param::ShapeRowDensity, Param::ShapeRowDensityBase},
                       KeepCounterpart);
-    case Param::ShapeRowsCm:
-        return keepIf({Param::ShapeRows}, KeepCounterpart);
+    case Param::ShapeRowsCm: // from the rows; from a density, for rows given without one
+        return keepIf({Param::ShapeRows, Param::ShapeRowDensity, Param::ShapeRowDensityBase},
+                      KeepCounterpart);
     case Param::ShapeStartStitches: // from its width, the stitch density or its base
         return keepIf(
                    {Param::ShapeStartCm, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
@@ -275,10 +277,14 @@ int keptWhileRunning(const SlotChain &chain, int id)
                keptChange;
     case Param::ShapeDelta: // from the stitch counts
         return keepIf({Param::ShapeStartStitches, Param::ShapeEndStitches}, KeepEndCount);
-    case Param::ShapeStartCm:
-        return keepIf({Param::ShapeStartStitches}, KeepCounterpart);
+    case Param::ShapeStartCm: // from its count; from a density, for a count given without one
+        return keepIf(
+            {Param::ShapeStartStitches, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
+            KeepCounterpart);
     case Param::ShapeEndCm:
-        return keepIf({Param::ShapeEndStitches}, KeepCounterpart);
+        return keepIf(
+            {Param::ShapeEndStitches, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
+            KeepCounterpart);
     default:
         return KeepNothing;
     }
@@ -327,10 +333,11 @@ constexpr ShownValue shownValues[] = {
 // the counts the knitter sees.
 void storeShapingValue(const Ui_Morvane *ui, const SlotChain &chain, double value, int id)
 {
-    // Every shaping field's slot stores a value of the table.
-    const ShownValue &stored =
-        *std::find_if(std::cbegin(shownValues), std::cend(shownValues),
-                      [id](const ShownValue &shown) { return shown.id == id; });
+    const auto found = std::find_if(std::cbegin(shownValues), std::cend(shownValues),
+                                    [id](const ShownValue &shown) { return shown.id == id; });
+    Q_ASSERT_X(found != std::cend(shownValues), "storeShapingValue",
+               "every shaping field's slot stores a value of the table");
+    const ShownValue &stored = *found;
     const QDoubleSpinBox *field = ui->*stored.field;
     const double held = calc.*stored.value;
     value = roundedToField(field, value);
@@ -353,8 +360,19 @@ int flipped(int toggle)
 Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
-    for (QDoubleSpinBox *field : findChildren<QDoubleSpinBox *>())
-        setUpNumberField(field);
+    parts.fields = findChildren<QDoubleSpinBox *>();
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("outputWidget")))
+            parts.outputs << label;
+    }
+    parts.buttons = findChildren<QAbstractButton *>();
+    parts.shapingPane = ui->textBrowser;
+    parts.patternPane = ui->textBrowser_2;
+    parts.transitionPane = ui->textBrowser_3;
+    parts.chart = ui->Drawwidget;
+    auto *numberFields = new NumberFields(this, this);
+    for (QDoubleSpinBox *field : qAsConst(parts.fields))
+        numberFields->add(field);
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();
@@ -373,22 +391,36 @@ void Morvane::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
+void Morvane::keepEditStart()
+{
+    editStart.take(parts, panes);
+}
+
+void Morvane::backToEditStart(const QDoubleSpinBox *edited)
+{
+    editStart.restore(parts, panes, edited);
+}
+
 void Morvane::showShapingText()
 {
     const bool oneSide = ui->radioButton->isChecked();
     const bool twoSides = !oneSide && ui->radioButton_3->isChecked();
-    if (const std::optional<QString> text = buildShapingText(oneSide, twoSides))
-        ui->textBrowser->setText(*text);
+    if (std::optional<QString> text = buildShapingText(oneSide, twoSides)) {
+        panes.shaping = std::move(*text);
+        ui->textBrowser->setText(panes.shaping);
+    }
 }
 
 void Morvane::showPatternText()
 {
-    ui->textBrowser_2->setText(buildPatternText());
+    panes.pattern = buildPatternText();
+    ui->textBrowser_2->setText(panes.pattern);
 }
 
 void Morvane::showTransitionText()
 {
-    ui->textBrowser_3->setText(buildTransitionText());
+    panes.transition = buildTransitionText();
+    ui->textBrowser_3->setText(panes.transition);
 }
 
 // Sample tab ----------------------------------------------------------------
