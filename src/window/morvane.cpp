@@ -373,6 +373,9 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
     auto *numberFields = new NumberFields(this, this);
     for (QDoubleSpinBox *field : qAsConst(parts.fields))
         numberFields->add(field);
+    // A click on a button ends an edit, even where the button takes no focus.
+    for (QAbstractButton *button : qAsConst(parts.buttons))
+        connect(button, &QAbstractButton::clicked, numberFields, &NumberFields::endEdit);
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();

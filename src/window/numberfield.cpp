@@ -127,6 +127,11 @@ void NumberFields::add(QDoubleSpinBox *field)
     connect(field, &QDoubleSpinBox::textChanged, this, [this, field] { aboutToAnnounce(field); });
 }
 
+void NumberFields::endEdit()
+{
+    m_edited = nullptr;
+}
+
 bool NumberFields::eventFilter(QObject *watched, QEvent *event)
 {
     auto *field = static_cast<QDoubleSpinBox *>(watched);
@@ -185,7 +190,7 @@ void NumberFields::aboutToAnnounce(QDoubleSpinBox *field)
         return; // set by the slots of the change being worked out
     if (field != m_input) {
         // Set from code: a change of its own, from the window as it is.
-        m_edited = nullptr;
+        endEdit();
         return;
     }
     if (m_edited) {
@@ -213,7 +218,7 @@ void NumberFields::confirm(QDoubleSpinBox *field, QEvent *event)
     field->setKeyboardTracking(false);
     static_cast<QObject *>(field)->event(event);
     field->setKeyboardTracking(true);
-    m_edited = nullptr;
+    endEdit();
     // "5." shows as 5 does.
     setQuietly(field, field->value());
     field->selectAll();
@@ -225,7 +230,7 @@ void NumberFields::leave(QDoubleSpinBox *field)
         return;
     if (holdsNoDigit(field))
         backToStart(field, ShowStartValue);
-    m_edited = nullptr;
+    endEdit();
 }
 
 void NumberFields::backToStart(QDoubleSpinBox *field, Text text)

@@ -54,6 +54,9 @@ public:
     // Makes field one of these number fields.
     void add(QDoubleSpinBox *field);
 
+    // The open edit ends where it stands: a click elsewhere in the window.
+    void endEdit();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
