@@ -497,6 +497,28 @@ private slots:
                          s.shapeRowDensityBase = 0;
                          s.shapeRows = 0;
                      }));
+        // Rows given while there was no gauge have no length yet (0): they
+        // stay, and their length is worked out from them.
+        const CalcState rowsWithoutGauge = changed(shaping, [](CalcState &s) {
+            s.shapeRowsCm = 0;
+            s.shapeRowDensity = 0;
+        });
+        addSetterRow("ShapeRowDensity: rows given without a gauge stay", rowsWithoutGauge, 30,
+                     Param::ShapeRowDensity, changed(rowsWithoutGauge, [](CalcState &s) {
+                         s.shapeRowDensity = 30;
+                         s.shapeRowsCm = 20;
+                     }));
+        addSetterRow("ShapeRowDensity: zero keeps rows given without a gauge", rowsWithoutGauge, 0,
+                     Param::ShapeRowDensity, rowsWithoutGauge);
+        const CalcState rowsWithoutBase = changed(shaping, [](CalcState &s) {
+            s.shapeRowsCm = 0;
+            s.shapeRowDensityBase = 0;
+        });
+        addSetterRow("ShapeRowDensityBase: rows given without a base stay", rowsWithoutBase, 5,
+                     Param::ShapeRowDensityBase, changed(rowsWithoutBase, [](CalcState &s) {
+                         s.shapeRowDensityBase = 5;
+                         s.shapeRowsCm = 10;
+                     }));
     }
 
     void shapingRows() { verifySetterRow(); }
@@ -602,6 +624,34 @@ private slots:
                          s.shapeStartStitches = 0;
                          s.shapeEndStitches = 0;
                      }));
+
+        // Counts given while there was no gauge have no width yet (0): they
+        // stay, and their widths are worked out from them; a count whose
+        // width is known follows its width.
+        const CalcState countsWithoutGauge = changed(shaping, [](CalcState &s) {
+            s.shapeStitchDensity = 0;
+            s.shapeStartCm = 0;
+            s.shapeEndCm = 0;
+        });
+        addSetterRow("ShapeStitchDensity: counts given without a gauge stay", countsWithoutGauge,
+                     20, Param::ShapeStitchDensity, shaping);
+        addSetterRow("ShapeStitchDensity: zero keeps counts given without a gauge",
+                     countsWithoutGauge, 0, Param::ShapeStitchDensity, countsWithoutGauge);
+        const CalcState startWithoutWidth =
+            changed(shaping, [](CalcState &s) { s.shapeStartCm = 0; });
+        addSetterRow("ShapeStitchDensity: a count without a width stays, one with a width follows",
+                     startWithoutWidth, 40, Param::ShapeStitchDensity,
+                     changed(startWithoutWidth, [](CalcState &s) {
+                         s.shapeStitchDensity = 40;
+                         s.shapeStartCm = 12.5;
+                         s.shapeEndStitches = 80;
+                     }));
+        const CalcState countsWithoutBase = changed(countsWithoutGauge, [](CalcState &s) {
+            s.shapeStitchDensity = 20;
+            s.shapeStitchDensityBase = 0;
+        });
+        addSetterRow("ShapeStitchDensityBase: counts given without a base stay", countsWithoutBase,
+                     10, Param::ShapeStitchDensityBase, shaping);
     }
 
     void shapingStitches() { verifySetterRow(); }

@@ -143,6 +143,10 @@ bool NumberFields::eventFilter(QObject *watched, QEvent *event)
     }
     if (!isInput(event))
         return false;
+    // Timers of other fields (their held arrows, their styles' animations)
+    // leave an edit alone.
+    if (event->type() == QEvent::Timer && m_edited && m_edited != field)
+        return false;
     const Input input(*this, field);
     if (event->type() == QEvent::KeyPress && isReturn(event)) {
         confirm(field, event);
