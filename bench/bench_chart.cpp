@@ -98,8 +98,8 @@ void prepareCase(const ChartCase &chartCase)
     calc = CalcState();
     resetCalculationState();
     setOneSideModeTexts();
-    setParameter(chartCase.rows, 50);
-    setParameter(chartCase.stitches, 51);
+    setParameter(chartCase.rows, Param::ChartRows);
+    setParameter(chartCase.stitches, Param::ChartDelta);
     calc.flagByChart = chartCase.byChart ? 1 : 0;
     area->resize(chartCase.width, chartCase.height);
 }

@@ -1,6 +1,7 @@
-// What one keystroke costs: a setValue on a number field of the shown window,
-// with every nested slot, every rebuild of a result text and the processing of
-// the repaints it asks for, from a filled-in session.
+// What one keystroke costs: a real key pressed in a number field of the shown
+// window in the middle of an edit, with the window put back where the edit
+// began, every nested slot, every rebuild of a result text and the processing
+// of the repaints it asks for, from a filled-in session.
 //
 // Benchmarks:
 //   chain/<field>            every number field, shaping tab shown (a survey;
@@ -17,8 +18,13 @@
 //                            build* is the text alone, show* also puts it into
 //                            its pane
 //
-// Every timed iteration is one keystroke; the iterations of a repetition go up
-// by one and back, so each repetition leaves the session as it found it.
+// Every timed iteration of keystroke/shaping_tab, keystroke/chart_tab and
+// chain/* is one key pressed in an edit that "2" typed over the field's number
+// began: "3" (23) and Backspace (2) in turn, each a new number worked
+// out from where the edit began. The edit ends with the field's own number
+// typed again, which leaves the session as it found it. The largest chart's
+// row count is set from code, a change of its own each time, going up by one
+// and back.
 
 #include "benchsupport.h"
 
@@ -30,6 +36,7 @@
 #include <QDoubleSpinBox>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QtTest>
 
 #include <benchmark/benchmark.h>
 
@@ -74,6 +81,16 @@ public:
         return false;
     }
 
+    // The mean of two keystrokes counted, into the benchmark's counters.
+    void putMeanOfTwo(benchmark::State &state, bool withChartPaints) const
+    {
+        state.counters["slot_runs"] = slotRuns / 2.0;
+        state.counters["text_rebuilds"] = textRebuilds / 2.0;
+        state.counters["chart_requests"] = chartRequests / 2.0;
+        if (withChartPaints)
+            state.counters["chart_paints"] = chartPaints / 2.0;
+    }
+
     int slotRuns = 0;
     int textRebuilds = 0;
     int chartRequests = 0;
@@ -112,33 +129,66 @@ double keystrokeValue(const QDoubleSpinBox *field)
     return up <= field->maximum() ? up : field->value() - 1;
 }
 
-// One keystroke and everything it sets off, up to the window painted again.
-void typeKeystroke(QDoubleSpinBox *field, double value)
+// A value set from code and everything it sets off, up to the window painted
+// again.
+void setFromCode(QDoubleSpinBox *field, double value)
 {
     field->setValue(value);
     QApplication::processEvents();
 }
 
-// Counts the work of one keystroke there and one back, untimed, and puts the
-// mean per keystroke into the benchmark's counters.
+// One key pressed in the field and everything it sets off, up to the window
+// painted again.
+void pressKey(QDoubleSpinBox *field, Qt::Key key)
+{
+    QTest::keyClick(field, key);
+    QApplication::processEvents();
+}
+
+// The two keys of the timed keystrokes, in turn: "3" after "2", then
+// Backspace.
+constexpr Qt::Key editKeys[] = {Qt::Key_3, Qt::Key_Backspace};
+
+// Begins an edit of the field: "2" typed over its number.
+void beginEdit(QDoubleSpinBox *field)
+{
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_2);
+    QApplication::processEvents();
+}
+
+// Ends the edit where it began: the field's own number typed again, and the
+// field left.
+void endEdit(QDoubleSpinBox *field, double held)
+{
+    field->selectAll();
+    QTest::keyClicks(field, field->textFromValue(held));
+    field->clearFocus();
+    QApplication::processEvents();
+}
+
+// Counts the work of the two keystrokes, untimed, and puts the mean per
+// keystroke into the benchmark's counters.
 void countKeystrokePair(benchmark::State &state, Morvane &window, QDoubleSpinBox *field,
-                        double there, double back, bool withChartPaints)
+                        bool withChartPaints)
 {
     ChainCounter counter(window);
-    typeKeystroke(field, there);
-    typeKeystroke(field, back);
-    state.counters["slot_runs"] = counter.slotRuns / 2.0;
-    state.counters["text_rebuilds"] = counter.textRebuilds / 2.0;
-    state.counters["chart_requests"] = counter.chartRequests / 2.0;
-    if (withChartPaints)
-        state.counters["chart_paints"] = counter.chartPaints / 2.0;
+    for (const Qt::Key key : editKeys)
+        pressKey(field, key);
+    counter.putMeanOfTwo(state, withChartPaints);
 }
 
 // The timed* functions run only in the timed loops and are not inlined, so
 // that callgrind can count exactly these.
-Q_NEVER_INLINE void timedKeystroke(QDoubleSpinBox *field, double value)
+Q_NEVER_INLINE void timedKeystroke(QDoubleSpinBox *field, Qt::Key key)
 {
-    typeKeystroke(field, value);
+    pressKey(field, key);
+}
+
+Q_NEVER_INLINE void timedSetFromCode(QDoubleSpinBox *field, double value)
+{
+    setFromCode(field, value);
 }
 
 template <typename Build> Q_NEVER_INLINE void timedTextBuild(const Build &build, Morvane &window)
@@ -162,22 +212,26 @@ void registerKeystroke(const std::string &name, const QString &fieldName, int ta
             Morvane &window = sessionWindow();
             showTab(window, tab);
             QDoubleSpinBox *field = numberField(window, fieldName);
-            const double rest = field->value();
-            const double typed = keystrokeValue(field);
+            const double held = field->value();
+            const CalcState session = calc;
+            beginEdit(field);
             for (int i = 0; i < 3; ++i) {
-                typeKeystroke(field, typed);
-                typeKeystroke(field, rest);
+                for (const Qt::Key key : editKeys)
+                    pressKey(field, key);
             }
             const CalcState before = calc;
-            countKeystrokePair(state, window, field, typed, rest, withChartPaints);
+            countKeystrokePair(state, window, field, withChartPaints);
             if (calc != before)
                 state.SkipWithError("the keystroke does not come back to the same state");
 
-            bool up = true;
+            int next = 0;
             for (auto _ : state) {
-                timedKeystroke(field, up ? typed : rest);
-                up = !up;
+                timedKeystroke(field, editKeys[next]);
+                next = 1 - next;
             }
+            endEdit(field, held);
+            if (calc != session)
+                state.SkipWithError("the edit does not leave the session as it was");
         })
         ->Iterations(2)
         ->Repetitions(onceOnly() ? 1 : repetitions)
@@ -275,18 +329,23 @@ void registerBenchmarks()
             QDoubleSpinBox *rows = numberField(window, QStringLiteral("doubleSpinBox_30"));
             const double keptStitches = stitches->value();
             const double keptRows = rows->value();
-            typeKeystroke(stitches, largestStitches);
-            typeKeystroke(rows, largestRows);
-            countKeystrokePair(state, window, rows, largestRows - 1, largestRows, true);
+            setFromCode(stitches, largestStitches);
+            setFromCode(rows, largestRows);
+            {
+                ChainCounter counter(window);
+                setFromCode(rows, largestRows - 1);
+                setFromCode(rows, largestRows);
+                counter.putMeanOfTwo(state, true);
+            }
             bool up = false;
             for (auto _ : state) {
-                timedKeystroke(rows, up ? largestRows : largestRows - 1);
+                timedSetFromCode(rows, up ? largestRows : largestRows - 1);
                 up = !up;
             }
             state.counters["grid_rows"] = largestRows;
             state.counters["grid_stitches"] = largestStitches;
-            typeKeystroke(rows, keptRows);
-            typeKeystroke(stitches, keptStitches);
+            setFromCode(rows, keptRows);
+            setFromCode(stitches, keptStitches);
         })
         ->Iterations(2)
         ->Repetitions(onceOnly() ? 1 : 51)

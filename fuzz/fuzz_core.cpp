@@ -39,9 +39,49 @@
 
 namespace {
 
-const int knownIds[] = {20, 22, 23, 24, 25, 26, 27,  28,  29,  30,  31,  32,  33,
-                        34, 35, 36, 37, 38, 39, 40,  41,  42,  43,  44,  45,  46,
-                        47, 48, 49, 50, 51, 52, 200, 202, 203, 204, 205, 206, 21};
+// Every id that names something, and 21, which no number field bears. In the
+// order of their numbers: the saved corpus picks them by position.
+const int knownIds[] = {
+    Param::SwatchStitches,
+    Param::SwatchRows,
+    Param::SwatchWidthCm,
+    Param::SwatchHeightCm,
+    Param::PatternStitches,
+    Param::PatternRepeat,
+    Param::GivenSampleStitches,
+    Param::GivenSampleRows,
+    Param::GivenSampleWidthCm,
+    Param::GivenSampleHeightCm,
+    Param::GivenStitches,
+    Param::GivenRows,
+    Param::GivenSizeCm,
+    Param::PatternExtra,
+    Param::SizeCmInput,
+    Param::StitchesInput,
+    Param::RowsInput,
+    Param::Trans1Stitches,
+    Param::ShapeRows,
+    Param::ShapeRowsCm,
+    Param::ShapeRowDensity,
+    Param::ShapeStartStitches,
+    Param::ShapeEndStitches,
+    Param::ShapeDelta,
+    Param::ShapeStartCm,
+    Param::ShapeEndCm,
+    Param::ShapeStitchDensity,
+    Param::ShapeRowDensityBase,
+    Param::ShapeStitchDensityBase,
+    Param::ChartRows,
+    Param::ChartDelta,
+    Param::Trans2Value,
+    Param::ModeOneSide,
+    Param::ModeHerringbone,
+    Param::ModeTwoSides,
+    Param::ModeTrans2Stitches,
+    Param::ModeTransAdd,
+    Param::ModeTransRemove,
+    21,
+};
 const int knownIdCount = int(sizeof(knownIds) / sizeof(knownIds[0]));
 
 const double specialValues[] = {
@@ -100,12 +140,15 @@ private:
 // every other ends at 1999.99 with two decimals.
 bool isPatternsField(int id)
 {
-    return id == 25 || id == 26 || id == 34 || id == 38 || id == 52;
+    return id == Param::PatternStitches || id == Param::PatternRepeat ||
+           id == Param::PatternExtra || id == Param::Trans1Stitches || id == Param::Trans2Value;
 }
 
+// The number fields' ids run from the first field's to the last field's, with
+// 21 left out.
 bool isNumberField(int id)
 {
-    return id == 20 || (id >= 22 && id <= 52);
+    return id == Param::SwatchStitches || (id >= Param::SwatchRows && id <= Param::Trans2Value);
 }
 
 // Whether a field of this id can hold the value: finite, within its range and
@@ -147,11 +190,11 @@ double readValue(Reader &in, int id)
 // What a mode radio button does besides the setter: its mode strings.
 void setModeTexts(int id)
 {
-    if (id == 200)
+    if (id == Param::ModeOneSide)
         setOneSideModeTexts();
-    else if (id == 202)
+    else if (id == Param::ModeHerringbone)
         setHerringboneModeTexts();
-    else if (id == 203)
+    else if (id == Param::ModeTwoSides)
         setTwoSidesModeTexts();
 }
 

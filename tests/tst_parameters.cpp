@@ -194,11 +194,13 @@ private slots:
 
         // The knitted sample's stitch gauge, also handed to the shaping tab.
         const CalcState noStitches = changed(sample, [](CalcState &s) { s.swatchStitches = 0; });
-        addSetterRow("20: stitch count", noStitches, 22, 20,
+        addSetterRow("SwatchStitches", noStitches, 22, Param::SwatchStitches,
                      changed(sample, setStitchGaugeResults));
         const CalcState noWidth = changed(sample, [](CalcState &s) { s.swatchWidthCm = 0; });
-        addSetterRow("23: width", noWidth, 10, 23, changed(sample, setStitchGaugeResults));
-        addSetterRow("20: width zero", noWidth, 22, 20, changed(noWidth, [](CalcState &s) {
+        addSetterRow("SwatchWidthCm", noWidth, 10, Param::SwatchWidthCm,
+                     changed(sample, setStitchGaugeResults));
+        addSetterRow("SwatchStitches: width zero", noWidth, 22, Param::SwatchStitches,
+                     changed(noWidth, [](CalcState &s) {
                          s.stitchesPer10Cm = 0;
                          s.shapeStitchDensity = 0;
                          s.shapeStitchDensityBase = 10;
@@ -207,7 +209,8 @@ private slots:
                          s.convStitches = 0;
                          s.resultWidthCm = 0;
                      }));
-        addSetterRow("20: zero stitches", sample, 0, 20, changed(noStitches, [](CalcState &s) {
+        addSetterRow("SwatchStitches: zero", sample, 0, Param::SwatchStitches,
+                     changed(noStitches, [](CalcState &s) {
                          s.stitchesPer10Cm = 0;
                          s.shapeStitchDensity = 0;
                          s.shapeStitchDensityBase = 10;
@@ -219,10 +222,13 @@ private slots:
 
         // The knitted sample's row gauge.
         const CalcState noRows = changed(sample, [](CalcState &s) { s.swatchRows = 0; });
-        addSetterRow("22: row count", noRows, 30, 22, changed(sample, setRowGaugeResults));
+        addSetterRow("SwatchRows", noRows, 30, Param::SwatchRows,
+                     changed(sample, setRowGaugeResults));
         const CalcState noHeight = changed(sample, [](CalcState &s) { s.swatchHeightCm = 0; });
-        addSetterRow("24: height", noHeight, 10, 24, changed(sample, setRowGaugeResults));
-        addSetterRow("24: zero height", sample, 0, 24, changed(noHeight, [](CalcState &s) {
+        addSetterRow("SwatchHeightCm", noHeight, 10, Param::SwatchHeightCm,
+                     changed(sample, setRowGaugeResults));
+        addSetterRow("SwatchHeightCm: zero", sample, 0, Param::SwatchHeightCm,
+                     changed(noHeight, [](CalcState &s) {
                          s.rowsPer10Cm = 0;
                          s.shapeRowDensity = 0;
                          s.shapeRowDensityBase = 10;
@@ -231,7 +237,8 @@ private slots:
                          s.convRows = 0;
                          s.resultLengthCm = 0;
                      }));
-        addSetterRow("22: zero rows", sample, 0, 22, changed(noRows, [](CalcState &s) {
+        addSetterRow("SwatchRows: zero", sample, 0, Param::SwatchRows,
+                     changed(noRows, [](CalcState &s) {
                          s.rowsPer10Cm = 0;
                          s.shapeRowDensity = 0;
                          s.shapeRowDensityBase = 10;
@@ -249,11 +256,12 @@ private slots:
         });
         const CalcState noGivenStitches =
             changed(sample, [](CalcState &s) { s.givenSampleStitches = 0; });
-        addSetterRow("27: given stitch count", noGivenStitches, 20, 27, givenStitchGauge);
-        addSetterRow("29: given width",
-                     changed(sample, [](CalcState &s) { s.givenSampleWidthCm = 0; }), 10, 29,
+        addSetterRow("GivenSampleStitches", noGivenStitches, 20, Param::GivenSampleStitches,
                      givenStitchGauge);
-        addSetterRow("27: zero given stitches", sample, 0, 27,
+        addSetterRow("GivenSampleWidthCm",
+                     changed(sample, [](CalcState &s) { s.givenSampleWidthCm = 0; }), 10,
+                     Param::GivenSampleWidthCm, givenStitchGauge);
+        addSetterRow("GivenSampleStitches: zero", sample, 0, Param::GivenSampleStitches,
                      changed(noGivenStitches, [](CalcState &s) {
                          s.convStitches = 0;
                          s.resultWidthCm = 0;
@@ -265,70 +273,77 @@ private slots:
             s.convLengthCm = 20;
         });
         const CalcState noGivenRows = changed(sample, [](CalcState &s) { s.givenSampleRows = 0; });
-        addSetterRow("28: given row count", noGivenRows, 25, 28, givenRowGauge);
-        addSetterRow("30: given height",
-                     changed(sample, [](CalcState &s) { s.givenSampleHeightCm = 0; }), 10, 30,
-                     givenRowGauge);
-        addSetterRow("28: zero given rows", sample, 0, 28, changed(noGivenRows, [](CalcState &s) {
+        addSetterRow("GivenSampleRows", noGivenRows, 25, Param::GivenSampleRows, givenRowGauge);
+        addSetterRow("GivenSampleHeightCm",
+                     changed(sample, [](CalcState &s) { s.givenSampleHeightCm = 0; }), 10,
+                     Param::GivenSampleHeightCm, givenRowGauge);
+        addSetterRow("GivenSampleRows: zero", sample, 0, Param::GivenSampleRows,
+                     changed(noGivenRows, [](CalcState &s) {
                          s.convRows = 0;
                          s.resultLengthCm = 0;
                          s.convLengthCm = 0;
                      }));
 
         // Counts stated at the given gauge.
-        addSetterRow("31: given stitches", sample, 100, 31, changed(sample, [](CalcState &s) {
+        addSetterRow("GivenStitches", sample, 100, Param::GivenStitches,
+                     changed(sample, [](CalcState &s) {
                          s.convStitches = 110;
                          s.convWidthCm = 50;
                      }));
-        addSetterRow("31: no given stitch count", noGivenStitches, 100, 31,
-                     changed(noGivenStitches, [](CalcState &s) {
+        addSetterRow("GivenStitches: no given stitch count", noGivenStitches, 100,
+                     Param::GivenStitches, changed(noGivenStitches, [](CalcState &s) {
                          s.convStitches = 0;
                          s.convWidthCm = 0;
                      }));
-        addSetterRow("31: no knitted width", noWidth, 100, 31, changed(noWidth, [](CalcState &s) {
+        addSetterRow("GivenStitches: no knitted width", noWidth, 100, Param::GivenStitches,
+                     changed(noWidth, [](CalcState &s) {
                          s.convStitches = 0;
                          s.convWidthCm = 50;
                      }));
-        addSetterRow("32: given rows", sample, 50, 32, changed(sample, [](CalcState &s) {
+        addSetterRow("GivenRows", sample, 50, Param::GivenRows, changed(sample, [](CalcState &s) {
                          s.convRows = 60;
                          s.convLengthCm = 20;
                      }));
-        addSetterRow("32: no given row count", noGivenRows, 50, 32,
+        addSetterRow("GivenRows: no given row count", noGivenRows, 50, Param::GivenRows,
                      changed(noGivenRows, [](CalcState &s) {
                          s.convRows = 0;
                          s.convLengthCm = 0;
                      }));
-        addSetterRow("33: given size", sample, 50, 33, changed(sample, [](CalcState &s) {
+        addSetterRow("GivenSizeCm", sample, 50, Param::GivenSizeCm,
+                     changed(sample, [](CalcState &s) {
                          s.resultWidthCm = 55;
                          s.resultLengthCm = 60;
                      }));
-        addSetterRow("33: no given stitch count", noGivenStitches, 50, 33,
+        addSetterRow("GivenSizeCm: no given stitch count", noGivenStitches, 50, Param::GivenSizeCm,
                      changed(noGivenStitches, [](CalcState &s) {
                          s.resultWidthCm = 0;
                          s.resultLengthCm = 60;
                      }));
 
         // Sizes and counts at the knitted sample's gauge.
-        addSetterRow("35: size in cm", sample, 50, 35, changed(sample, [](CalcState &s) {
+        addSetterRow("SizeCmInput", sample, 50, Param::SizeCmInput,
+                     changed(sample, [](CalcState &s) {
                          s.stitchesForSize = 110;
                          s.rowsForSize = 150;
                      }));
-        addSetterRow("35: no knitted width", noWidth, 50, 35, changed(noWidth, [](CalcState &s) {
+        addSetterRow("SizeCmInput: no knitted width", noWidth, 50, Param::SizeCmInput,
+                     changed(noWidth, [](CalcState &s) {
                          s.stitchesForSize = 0;
                          s.rowsForSize = 150;
                      }));
-        addSetterRow("36: stitches to cm", sample, 44, 36,
+        addSetterRow("StitchesInput", sample, 44, Param::StitchesInput,
                      changed(sample, [](CalcState &s) { s.cmForStitches = 20; }));
-        addSetterRow("36: no knitted stitches", noStitches, 44, 36,
+        addSetterRow("StitchesInput: no knitted stitches", noStitches, 44, Param::StitchesInput,
                      changed(noStitches, [](CalcState &s) { s.cmForStitches = 0; }));
-        addSetterRow("37: rows to cm", sample, 60, 37,
+        addSetterRow("RowsInput", sample, 60, Param::RowsInput,
                      changed(sample, [](CalcState &s) { s.cmForRows = 20; }));
-        addSetterRow("37: no knitted rows", noRows, 60, 37,
+        addSetterRow("RowsInput: no knitted rows", noRows, 60, Param::RowsInput,
                      changed(noRows, [](CalcState &s) { s.cmForRows = 0; }));
         // Only a zero divisor counts as missing on this tab.
         const CalcState negativeStitches =
             changed(sample, [](CalcState &s) { s.swatchStitches = -22; });
-        addSetterRow("36: negative divisor divides", negativeStitches, 44, 36,
+        addSetterRow("StitchesInput: negative divisor divides", negativeStitches, 44,
+                     Param::StitchesInput,
                      changed(negativeStitches, [](CalcState &s) { s.cmForStitches = -20; }));
     }
 
@@ -343,14 +358,14 @@ private slots:
         const CalcState start = started();
 
         const CalcState narrowSample = changed(start, [](CalcState &s) { s.swatchWidthCm = 11.5; });
-        addSetterRow("stitches per 10 cm", narrowSample, 620.54, 20,
+        addSetterRow("stitches per 10 cm", narrowSample, 620.54, Param::SwatchStitches,
                      changed(narrowSample, [](CalcState &s) {
                          s.swatchStitches = 620.54;
                          s.stitchesPer10Cm = 539.6;
                          s.shapeStitchDensity = 539.6;
                      }));
         const CalcState shortSample = changed(start, [](CalcState &s) { s.swatchHeightCm = 11.5; });
-        addSetterRow("rows per 10 cm", shortSample, 620.54, 22,
+        addSetterRow("rows per 10 cm", shortSample, 620.54, Param::SwatchRows,
                      changed(shortSample, [](CalcState &s) {
                          s.swatchRows = 620.54;
                          s.rowsPer10Cm = 539.6;
@@ -363,7 +378,7 @@ private slots:
             s.givenSampleStitches = 3;
             s.givenSampleWidthCm = 378;
         });
-        addSetterRow("converted stitches", stitchGauges, 30, 31,
+        addSetterRow("converted stitches", stitchGauges, 30, Param::GivenStitches,
                      changed(stitchGauges, [](CalcState &s) {
                          s.givenStitches = 30;
                          s.convStitches = 2002.5;
@@ -375,7 +390,8 @@ private slots:
             s.givenSampleRows = 3;
             s.givenSampleHeightCm = 378;
         });
-        addSetterRow("converted rows", rowGauges, 30, 32, changed(rowGauges, [](CalcState &s) {
+        addSetterRow("converted rows", rowGauges, 30, Param::GivenRows,
+                     changed(rowGauges, [](CalcState &s) {
                          s.givenRows = 30;
                          s.convRows = 2002.5;
                          s.convLengthCm = 3780;
@@ -391,7 +407,7 @@ private slots:
             s.givenSampleRows = 27;
             s.givenSampleHeightCm = 87;
         });
-        addSetterRow("resulting width and length", sizeGauges, 361.89, 33,
+        addSetterRow("resulting width and length", sizeGauges, 361.89, Param::GivenSizeCm,
                      changed(sizeGauges, [](CalcState &s) {
                          s.givenSizeCm = 361.89;
                          s.resultWidthCm = 1166.09;
@@ -402,7 +418,8 @@ private slots:
             s.shapeRowDensity = 162;
             s.shapeRowDensityBase = 20;
         });
-        addSetterRow("rows from length", rowDensity, 107, 40, changed(rowDensity, [](CalcState &s) {
+        addSetterRow("rows from length", rowDensity, 107, Param::ShapeRowsCm,
+                     changed(rowDensity, [](CalcState &s) {
                          s.shapeRowsCm = 107;
                          s.shapeRows = 866.7;
                      }));
@@ -410,7 +427,7 @@ private slots:
             s.shapeStitchDensity = 71.6;
             s.shapeStitchDensityBase = 30;
         });
-        addSetterRow("stitches from width", stitchDensity, 129, 45,
+        addSetterRow("stitches from width", stitchDensity, 129, Param::ShapeStartCm,
                      changed(stitchDensity, [](CalcState &s) {
                          s.shapeStartCm = 129;
                          s.shapeStartStitches = 307.88;
@@ -424,7 +441,7 @@ private slots:
         addSetterColumns();
         const CalcState shaping = shapingTab();
 
-        addSetterRow("39: rows give length and chart rows", shaping, 90, 39,
+        addSetterRow("ShapeRows: rows give length and chart rows", shaping, 90, Param::ShapeRows,
                      changed(shaping, [](CalcState &s) {
                          s.shapeRows = 90;
                          s.flagByChart = 0;
@@ -433,46 +450,74 @@ private slots:
                      }));
         const CalcState noRowDensity =
             changed(shaping, [](CalcState &s) { s.shapeRowDensity = 0; });
-        addSetterRow("39: no row density", noRowDensity, 90, 39,
+        addSetterRow("ShapeRows: no row density", noRowDensity, 90, Param::ShapeRows,
                      changed(noRowDensity, [](CalcState &s) {
                          s.shapeRows = 90;
                          s.flagByChart = 0;
                          s.shapeRowsCm = 0;
                          s.chartRows = 90;
                      }));
-        addSetterRow("40: length gives rows", shaping, 30, 40, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeRowsCm: length gives rows", shaping, 30, Param::ShapeRowsCm,
+                     changed(shaping, [](CalcState &s) {
                          s.shapeRowsCm = 30;
                          s.shapeRows = 90;
                      }));
         const CalcState noRowBase =
             changed(shaping, [](CalcState &s) { s.shapeRowDensityBase = 0; });
-        addSetterRow("40: no base", noRowBase, 30, 40, changed(noRowBase, [](CalcState &s) {
+        addSetterRow("ShapeRowsCm: no base", noRowBase, 30, Param::ShapeRowsCm,
+                     changed(noRowBase, [](CalcState &s) {
                          s.shapeRowsCm = 30;
                          s.shapeRows = 0;
                      }));
         // Only a positive divisor counts on this tab.
         const CalcState negativeRowBase =
             changed(shaping, [](CalcState &s) { s.shapeRowDensityBase = -10; });
-        addSetterRow("40: negative base", negativeRowBase, 30, 40,
+        addSetterRow("ShapeRowsCm: negative base", negativeRowBase, 30, Param::ShapeRowsCm,
                      changed(negativeRowBase, [](CalcState &s) {
                          s.shapeRowsCm = 30;
                          s.shapeRows = 0;
                      }));
-        addSetterRow("41: density gives rows", shaping, 45, 41, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeRowDensity: density gives rows", shaping, 45, Param::ShapeRowDensity,
+                     changed(shaping, [](CalcState &s) {
                          s.shapeRowDensity = 45;
                          s.shapeRows = 90;
                      }));
-        addSetterRow("41: no base", noRowBase, 45, 41, changed(noRowBase, [](CalcState &s) {
+        addSetterRow("ShapeRowDensity: no base", noRowBase, 45, Param::ShapeRowDensity,
+                     changed(noRowBase, [](CalcState &s) {
                          s.shapeRowDensity = 45;
                          s.shapeRows = 0;
                      }));
-        addSetterRow("48: base gives rows", shaping, 5, 48, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeRowDensityBase: base gives rows", shaping, 5, Param::ShapeRowDensityBase,
+                     changed(shaping, [](CalcState &s) {
                          s.shapeRowDensityBase = 5;
                          s.shapeRows = 120;
                      }));
-        addSetterRow("48: zero base", shaping, 0, 48, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeRowDensityBase: zero base", shaping, 0, Param::ShapeRowDensityBase,
+                     changed(shaping, [](CalcState &s) {
                          s.shapeRowDensityBase = 0;
                          s.shapeRows = 0;
+                     }));
+        // Rows given while there was no gauge have no length yet (0): they
+        // stay, and their length is worked out from them.
+        const CalcState rowsWithoutGauge = changed(shaping, [](CalcState &s) {
+            s.shapeRowsCm = 0;
+            s.shapeRowDensity = 0;
+        });
+        addSetterRow("ShapeRowDensity: rows given without a gauge stay", rowsWithoutGauge, 30,
+                     Param::ShapeRowDensity, changed(rowsWithoutGauge, [](CalcState &s) {
+                         s.shapeRowDensity = 30;
+                         s.shapeRowsCm = 20;
+                     }));
+        addSetterRow("ShapeRowDensity: zero keeps rows given without a gauge", rowsWithoutGauge, 0,
+                     Param::ShapeRowDensity, rowsWithoutGauge);
+        const CalcState rowsWithoutBase = changed(shaping, [](CalcState &s) {
+            s.shapeRowsCm = 0;
+            s.shapeRowDensityBase = 0;
+        });
+        addSetterRow("ShapeRowDensityBase: rows given without a base stay", rowsWithoutBase, 5,
+                     Param::ShapeRowDensityBase, changed(rowsWithoutBase, [](CalcState &s) {
+                         s.shapeRowDensityBase = 5;
+                         s.shapeRowsCm = 10;
                      }));
     }
 
@@ -487,92 +532,131 @@ private slots:
         const CalcState noBase =
             changed(shaping, [](CalcState &s) { s.shapeStitchDensityBase = 0; });
 
-        addSetterRow("42: start count gives width", shaping, 60, 42,
-                     changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeStartStitches: start count gives width", shaping, 60,
+                     Param::ShapeStartStitches, changed(shaping, [](CalcState &s) {
                          s.shapeStartStitches = 60;
                          s.shapeStartCm = 30;
                          s.shapeDelta = 20;
                      }));
-        addSetterRow("42: no density", noDensity, 60, 42, changed(noDensity, [](CalcState &s) {
+        addSetterRow("ShapeStartStitches: no density", noDensity, 60, Param::ShapeStartStitches,
+                     changed(noDensity, [](CalcState &s) {
                          s.shapeStartStitches = 60;
                          s.shapeStartCm = 0;
                          s.shapeDelta = 20;
                      }));
-        addSetterRow("43: end count gives width", shaping, 30, 43,
-                     changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeEndStitches: end count gives width", shaping, 30,
+                     Param::ShapeEndStitches, changed(shaping, [](CalcState &s) {
                          s.shapeEndStitches = 30;
                          s.shapeEndCm = 15;
                          s.shapeDelta = 20;
                      }));
-        addSetterRow("43: no density", noDensity, 30, 43, changed(noDensity, [](CalcState &s) {
+        addSetterRow("ShapeEndStitches: no density", noDensity, 30, Param::ShapeEndStitches,
+                     changed(noDensity, [](CalcState &s) {
                          s.shapeEndStitches = 30;
                          s.shapeEndCm = 0;
                          s.shapeDelta = 20;
                      }));
 
-        addSetterRow("45: start width gives count", shaping, 30, 45,
+        addSetterRow("ShapeStartCm: start width gives count", shaping, 30, Param::ShapeStartCm,
                      changed(shaping, [](CalcState &s) {
                          s.shapeStartCm = 30;
                          s.shapeStartStitches = 60;
                      }));
-        addSetterRow("45: no density", noDensity, 30, 45, changed(noDensity, [](CalcState &s) {
+        addSetterRow("ShapeStartCm: no density", noDensity, 30, Param::ShapeStartCm,
+                     changed(noDensity, [](CalcState &s) {
                          s.shapeStartCm = 30;
                          s.shapeStartStitches = 0;
                      }));
-        addSetterRow("45: no base", noBase, 30, 45, changed(noBase, [](CalcState &s) {
+        addSetterRow("ShapeStartCm: no base", noBase, 30, Param::ShapeStartCm,
+                     changed(noBase, [](CalcState &s) {
                          s.shapeStartCm = 30;
                          s.shapeStartStitches = 0;
                      }));
-        addSetterRow("46: end width gives count", shaping, 15, 46,
+        addSetterRow("ShapeEndCm: end width gives count", shaping, 15, Param::ShapeEndCm,
                      changed(shaping, [](CalcState &s) {
                          s.shapeEndCm = 15;
                          s.shapeEndStitches = 30;
                      }));
-        addSetterRow("46: no density", noDensity, 15, 46, changed(noDensity, [](CalcState &s) {
+        addSetterRow("ShapeEndCm: no density", noDensity, 15, Param::ShapeEndCm,
+                     changed(noDensity, [](CalcState &s) {
                          s.shapeEndCm = 15;
                          s.shapeEndStitches = 0;
                      }));
-        addSetterRow("46: no base", noBase, 15, 46, changed(noBase, [](CalcState &s) {
+        addSetterRow("ShapeEndCm: no base", noBase, 15, Param::ShapeEndCm,
+                     changed(noBase, [](CalcState &s) {
                          s.shapeEndCm = 15;
                          s.shapeEndStitches = 0;
                      }));
 
         // A new density rescales both counts; the change is left as it was.
-        addSetterRow("47: density rescales counts", shaping, 30, 47,
-                     changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeStitchDensity: density rescales counts", shaping, 30,
+                     Param::ShapeStitchDensity, changed(shaping, [](CalcState &s) {
                          s.shapeStitchDensity = 30;
                          s.shapeStartStitches = 75;
                          s.shapeEndStitches = 60;
                      }));
-        addSetterRow("47: zero density", shaping, 0, 47, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeStitchDensity: zero density", shaping, 0, Param::ShapeStitchDensity,
+                     changed(shaping, [](CalcState &s) {
                          s.shapeStitchDensity = 0;
                          s.shapeStartStitches = 0;
                          s.shapeEndStitches = 0;
                      }));
-        addSetterRow("47: no base", noBase, 30, 47, changed(noBase, [](CalcState &s) {
+        addSetterRow("ShapeStitchDensity: no base", noBase, 30, Param::ShapeStitchDensity,
+                     changed(noBase, [](CalcState &s) {
                          s.shapeStitchDensity = 30;
                          s.shapeStartStitches = 0;
                          s.shapeEndStitches = 0;
                      }));
-        addSetterRow("49: base rescales counts", shaping, 5, 49, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeStitchDensityBase: base rescales counts", shaping, 5,
+                     Param::ShapeStitchDensityBase, changed(shaping, [](CalcState &s) {
                          s.shapeStitchDensityBase = 5;
                          s.shapeStartStitches = 100;
                          s.shapeEndStitches = 80;
                      }));
-        addSetterRow("49: zero base", shaping, 0, 49, changed(shaping, [](CalcState &s) {
+        addSetterRow("ShapeStitchDensityBase: zero base", shaping, 0, Param::ShapeStitchDensityBase,
+                     changed(shaping, [](CalcState &s) {
                          s.shapeStitchDensityBase = 0;
                          s.shapeStartStitches = 0;
                          s.shapeEndStitches = 0;
                      }));
-        addSetterRow("49: no density", noDensity, 10, 49, changed(noDensity, [](CalcState &s) {
+        addSetterRow("ShapeStitchDensityBase: no density", noDensity, 10,
+                     Param::ShapeStitchDensityBase, changed(noDensity, [](CalcState &s) {
                          s.shapeStartStitches = 0;
                          s.shapeEndStitches = 0;
                      }));
+
+        // Counts given while there was no gauge have no width yet (0): they
+        // stay, and their widths are worked out from them; a count whose
+        // width is known follows its width.
+        const CalcState countsWithoutGauge = changed(shaping, [](CalcState &s) {
+            s.shapeStitchDensity = 0;
+            s.shapeStartCm = 0;
+            s.shapeEndCm = 0;
+        });
+        addSetterRow("ShapeStitchDensity: counts given without a gauge stay", countsWithoutGauge,
+                     20, Param::ShapeStitchDensity, shaping);
+        addSetterRow("ShapeStitchDensity: zero keeps counts given without a gauge",
+                     countsWithoutGauge, 0, Param::ShapeStitchDensity, countsWithoutGauge);
+        const CalcState startWithoutWidth =
+            changed(shaping, [](CalcState &s) { s.shapeStartCm = 0; });
+        addSetterRow("ShapeStitchDensity: a count without a width stays, one with a width follows",
+                     startWithoutWidth, 40, Param::ShapeStitchDensity,
+                     changed(startWithoutWidth, [](CalcState &s) {
+                         s.shapeStitchDensity = 40;
+                         s.shapeStartCm = 12.5;
+                         s.shapeEndStitches = 80;
+                     }));
+        const CalcState countsWithoutBase = changed(countsWithoutGauge, [](CalcState &s) {
+            s.shapeStitchDensity = 20;
+            s.shapeStitchDensityBase = 0;
+        });
+        addSetterRow("ShapeStitchDensityBase: counts given without a base stay", countsWithoutBase,
+                     10, Param::ShapeStitchDensityBase, shaping);
     }
 
     void shapingStitches() { verifySetterRow(); }
 
-    // Ids 42 and 43 set the change to the difference of the two counts.
+    // Either stitch count sets the change to the difference of the two.
     void differenceRule_data()
     {
         QTest::addColumn<int>("id");
@@ -580,18 +664,29 @@ private slots:
         QTest::addColumn<double>("end");
         QTest::addColumn<double>("delta");
 
-        QTest::newRow("42: decrease") << 42 << 50.0 << 40.0 << 10.0;
-        QTest::newRow("43: decrease") << 43 << 50.0 << 40.0 << 10.0;
-        QTest::newRow("42: increase") << 42 << 40.0 << 50.0 << 10.0;
-        QTest::newRow("43: increase") << 43 << 40.0 << 50.0 << 10.0;
-        QTest::newRow("43: equal counts") << 43 << 30.0 << 30.0 << 0.0;
-        QTest::newRow("42: both zero") << 42 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("43: both zero") << 43 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("ShapeStartStitches: decrease")
+            << int(Param::ShapeStartStitches) << 50.0 << 40.0 << 10.0;
+        QTest::newRow("ShapeEndStitches: decrease")
+            << int(Param::ShapeEndStitches) << 50.0 << 40.0 << 10.0;
+        QTest::newRow("ShapeStartStitches: increase")
+            << int(Param::ShapeStartStitches) << 40.0 << 50.0 << 10.0;
+        QTest::newRow("ShapeEndStitches: increase")
+            << int(Param::ShapeEndStitches) << 40.0 << 50.0 << 10.0;
+        QTest::newRow("ShapeEndStitches: equal counts")
+            << int(Param::ShapeEndStitches) << 30.0 << 30.0 << 0.0;
+        QTest::newRow("ShapeStartStitches: both zero")
+            << int(Param::ShapeStartStitches) << 0.0 << 0.0 << 0.0;
+        QTest::newRow("ShapeEndStitches: both zero")
+            << int(Param::ShapeEndStitches) << 0.0 << 0.0 << 0.0;
         // With one count missing the change cannot be known: it stays.
-        QTest::newRow("42: end missing") << 42 << 50.0 << 0.0 << 99.0;
-        QTest::newRow("43: end cleared") << 43 << 50.0 << 0.0 << 99.0;
-        QTest::newRow("43: start missing") << 43 << 0.0 << 30.0 << 99.0;
-        QTest::newRow("42: end negative") << 42 << 50.0 << -20.0 << 99.0;
+        QTest::newRow("ShapeStartStitches: end missing")
+            << int(Param::ShapeStartStitches) << 50.0 << 0.0 << 99.0;
+        QTest::newRow("ShapeEndStitches: end cleared")
+            << int(Param::ShapeEndStitches) << 50.0 << 0.0 << 99.0;
+        QTest::newRow("ShapeEndStitches: start missing")
+            << int(Param::ShapeEndStitches) << 0.0 << 30.0 << 99.0;
+        QTest::newRow("ShapeStartStitches: end negative")
+            << int(Param::ShapeStartStitches) << 50.0 << -20.0 << 99.0;
     }
 
     void differenceRule()
@@ -607,18 +702,19 @@ private slots:
         calc.shapeEndStitches = end;
         CalcState expected = calc;
         // At 20 stitches per 10 cm a count of n stitches is n / 2 cm wide.
-        if (id == 42)
+        if (id == Param::ShapeStartStitches)
             expected.shapeStartCm = start / 2;
         else
             expected.shapeEndCm = end / 2;
         expected.shapeDelta = delta;
 
-        QCOMPARE(setParameter(id == 42 ? start : end, id), 0);
+        QCOMPARE(setParameter(id == Param::ShapeStartStitches ? start : end, id), 0);
         QVERIFY2(calc == expected,
                  qPrintable(calc.differences(expected).join(QLatin1String("; "))));
     }
 
-    // Id 44 moves the end count by the new change, away from the start count.
+    // The change moves the end count by the new change, away from the start
+    // count.
     void endCountRule_data()
     {
         QTest::addColumn<double>("start");
@@ -649,7 +745,7 @@ private slots:
         calc = shapingTab();
         calc.shapeStartStitches = start;
         calc.shapeEndStitches = end;
-        // Widths that match neither count: id 44 must not recompute them.
+        // Widths that match neither count: the change must not recompute them.
         calc.shapeStartCm = -1;
         calc.shapeEndCm = -2;
         CalcState expected = calc;
@@ -659,7 +755,7 @@ private slots:
         expected.shapeStartStitches = startAfter;
         expected.shapeEndStitches = endAfter;
 
-        QCOMPARE(setParameter(delta, 44), 0);
+        QCOMPARE(setParameter(delta, Param::ShapeDelta), 0);
         QVERIFY2(calc == expected,
                  qPrintable(calc.differences(expected).join(QLatin1String("; "))));
     }
@@ -676,48 +772,54 @@ private slots:
         const CalcState shaping = shapingTab();
         const int all = KeepCounterpart | KeepChange | KeepEndCount;
 
-        QTest::newRow("39 keeps its length")
-            << shaping << 90.0 << 39 << int(KeepCounterpart) << changed(shaping, [](CalcState &s) {
+        QTest::newRow("ShapeRows keeps its length")
+            << shaping << 90.0 << int(Param::ShapeRows) << int(KeepCounterpart)
+            << changed(shaping, [](CalcState &s) {
                    s.shapeRows = 90;
                    s.flagByChart = 0;
                    s.chartRows = 90;
                });
-        QTest::newRow("40 keeps its rows")
-            << shaping << 30.0 << 40 << int(KeepCounterpart)
+        QTest::newRow("ShapeRowsCm keeps its rows")
+            << shaping << 30.0 << int(Param::ShapeRowsCm) << int(KeepCounterpart)
             << changed(shaping, [](CalcState &s) { s.shapeRowsCm = 30; });
-        QTest::newRow("42 keeps its width, still gives the change")
-            << shaping << 60.0 << 42 << int(KeepCounterpart) << changed(shaping, [](CalcState &s) {
+        QTest::newRow("ShapeStartStitches keeps its width, still gives the change")
+            << shaping << 60.0 << int(Param::ShapeStartStitches) << int(KeepCounterpart)
+            << changed(shaping, [](CalcState &s) {
                    s.shapeStartStitches = 60;
                    s.shapeDelta = 20;
                });
-        QTest::newRow("42 keeps the change, still gives its width")
-            << shaping << 60.0 << 42 << int(KeepChange) << changed(shaping, [](CalcState &s) {
+        QTest::newRow("ShapeStartStitches keeps the change, still gives its width")
+            << shaping << 60.0 << int(Param::ShapeStartStitches) << int(KeepChange)
+            << changed(shaping, [](CalcState &s) {
                    s.shapeStartStitches = 60;
                    s.shapeStartCm = 30;
                });
-        QTest::newRow("43 keeps both")
-            << shaping << 30.0 << 43 << (KeepCounterpart | KeepChange)
+        QTest::newRow("ShapeEndStitches keeps both")
+            << shaping << 30.0 << int(Param::ShapeEndStitches) << (KeepCounterpart | KeepChange)
             << changed(shaping, [](CalcState &s) { s.shapeEndStitches = 30; });
-        QTest::newRow("44 keeps the end count")
-            << shaping << 6.0 << 44 << int(KeepEndCount) << changed(shaping, [](CalcState &s) {
+        QTest::newRow("ShapeDelta keeps the end count")
+            << shaping << 6.0 << int(Param::ShapeDelta) << int(KeepEndCount)
+            << changed(shaping, [](CalcState &s) {
                    s.shapeDelta = 6;
                    s.flagByChart = 0;
                    s.chartDelta = 6;
                });
-        QTest::newRow("45 keeps its count")
-            << shaping << 30.0 << 45 << int(KeepCounterpart)
+        QTest::newRow("ShapeStartCm keeps its count")
+            << shaping << 30.0 << int(Param::ShapeStartCm) << int(KeepCounterpart)
             << changed(shaping, [](CalcState &s) { s.shapeStartCm = 30; });
-        QTest::newRow("46 keeps its count")
-            << shaping << 30.0 << 46 << int(KeepCounterpart)
+        QTest::newRow("ShapeEndCm keeps its count")
+            << shaping << 30.0 << int(Param::ShapeEndCm) << int(KeepCounterpart)
             << changed(shaping, [](CalcState &s) { s.shapeEndCm = 30; });
         QTest::newRow("flags of other ids do nothing")
-            << shaping << 40.0 << 47 << all << changed(shaping, [](CalcState &s) {
+            << shaping << 40.0 << int(Param::ShapeStitchDensity) << all
+            << changed(shaping, [](CalcState &s) {
                    s.shapeStitchDensity = 40;
                    s.shapeStartStitches = 100;
                    s.shapeEndStitches = 80;
                });
         QTest::newRow("no flags: as setParameter")
-            << shaping << 60.0 << 42 << int(KeepNothing) << changed(shaping, [](CalcState &s) {
+            << shaping << 60.0 << int(Param::ShapeStartStitches) << int(KeepNothing)
+            << changed(shaping, [](CalcState &s) {
                    s.shapeStartStitches = 60;
                    s.shapeStartCm = 30;
                    s.shapeDelta = 20;
@@ -743,13 +845,13 @@ private slots:
         const CalcState filled = everyTabFilled();
 
         // The chart's own fields leave the chart-driven toggle to their slots.
-        addSetterRow("50: chart rows", filled, 33, 50,
+        addSetterRow("ChartRows", filled, 33, Param::ChartRows,
                      changed(filled, [](CalcState &s) { s.chartRows = 33; }));
-        addSetterRow("51: chart change", filled, 12.5, 51,
+        addSetterRow("ChartDelta", filled, 12.5, Param::ChartDelta,
                      changed(filled, [](CalcState &s) { s.chartDelta = 12.5; }));
-        addSetterRow("38: first pattern", filled, 44, 38,
+        addSetterRow("Trans1Stitches", filled, 44, Param::Trans1Stitches,
                      changed(filled, [](CalcState &s) { s.trans1Stitches = 44; }));
-        addSetterRow("52: second value", filled, 7, 52,
+        addSetterRow("Trans2Value", filled, 7, Param::Trans2Value,
                      changed(filled, [](CalcState &s) { s.trans2Value = 7; }));
     }
 
@@ -760,21 +862,24 @@ private slots:
         addSetterColumns();
         const CalcState filled = everyTabFilled();
 
-        addSetterRow("25: stitches", filled, 96, 25, changed(filled, [](CalcState &s) {
+        addSetterRow("PatternStitches", filled, 96, Param::PatternStitches,
+                     changed(filled, [](CalcState &s) {
                          s.patternStitches = 96;
                          s.repeatCount = 11;
                          s.repeatRemainder = 3;
                          s.adjustedDown = 93;
                          s.adjustedUp = 101;
                      }));
-        addSetterRow("26: repeat", filled, 10, 26, changed(filled, [](CalcState &s) {
+        addSetterRow("PatternRepeat", filled, 10, Param::PatternRepeat,
+                     changed(filled, [](CalcState &s) {
                          s.patternRepeat = 10;
                          s.repeatCount = 9;
                          s.repeatRemainder = 5;
                          s.adjustedDown = 95;
                          s.adjustedUp = 105;
                      }));
-        addSetterRow("34: extra", filled, 4, 34, changed(filled, [](CalcState &s) {
+        addSetterRow("PatternExtra", filled, 4, Param::PatternExtra,
+                     changed(filled, [](CalcState &s) {
                          s.patternExtra = 4;
                          s.repeatCount = 12;
                          s.repeatRemainder = 0;
@@ -782,9 +887,9 @@ private slots:
                          s.adjustedUp = 0;
                      }));
         // The repeat is stored even when the fit cannot use it.
-        addSetterRow("26: repeat zero keeps fit", filled, 0, 26,
+        addSetterRow("PatternRepeat: zero keeps fit", filled, 0, Param::PatternRepeat,
                      changed(filled, [](CalcState &s) { s.patternRepeat = 0; }));
-        addSetterRow("26: repeat below one keeps fit", filled, 0.5, 26,
+        addSetterRow("PatternRepeat: below one keeps fit", filled, 0.5, Param::PatternRepeat,
                      changed(filled, [](CalcState &s) { s.patternRepeat = 0.5; }));
     }
 
@@ -818,18 +923,24 @@ private slots:
         };
 
         // The value that comes with a mode id is ignored.
-        addSetterRow("200: one side", filled, 0, 200, changed(filled, oneSide));
-        addSetterRow("200: one side, odd value", filled, 1999.99, 200, changed(filled, oneSide));
-        addSetterRow("202: herringbone", filled, 0, 202, changed(filled, herringbone));
-        addSetterRow("202: herringbone, odd value", filled, -3, 202, changed(filled, herringbone));
+        addSetterRow("ModeOneSide", filled, 0, Param::ModeOneSide, changed(filled, oneSide));
+        addSetterRow("ModeOneSide, odd value", filled, 1999.99, Param::ModeOneSide,
+                     changed(filled, oneSide));
+        addSetterRow("ModeHerringbone", filled, 0, Param::ModeHerringbone,
+                     changed(filled, herringbone));
+        addSetterRow("ModeHerringbone, odd value", filled, -3, Param::ModeHerringbone,
+                     changed(filled, herringbone));
         const CalcState herringboneChosen = changed(filled, herringbone);
-        addSetterRow("203: two sides", herringboneChosen, 0, 203, changed(filled, twoSides));
-        addSetterRow("203: two sides, odd value", herringboneChosen, 42, 203,
+        addSetterRow("ModeTwoSides", herringboneChosen, 0, Param::ModeTwoSides,
                      changed(filled, twoSides));
-        addSetterRow("204: second stitch count", transitionAdd, 0, 204, filled);
-        addSetterRow("204: second stitch count, odd value", transitionAdd, 5, 204, filled);
-        addSetterRow("205: stitches to add", filled, 0, 205, transitionAdd);
-        addSetterRow("206: stitches to remove", filled, 9, 206, changed(filled, [](CalcState &s) {
+        addSetterRow("ModeTwoSides, odd value", herringboneChosen, 42, Param::ModeTwoSides,
+                     changed(filled, twoSides));
+        addSetterRow("ModeTrans2Stitches", transitionAdd, 0, Param::ModeTrans2Stitches, filled);
+        addSetterRow("ModeTrans2Stitches, odd value", transitionAdd, 5, Param::ModeTrans2Stitches,
+                     filled);
+        addSetterRow("ModeTransAdd", filled, 0, Param::ModeTransAdd, transitionAdd);
+        addSetterRow("ModeTransRemove", filled, 9, Param::ModeTransRemove,
+                     changed(filled, [](CalcState &s) {
                          s.modeTrans2Stitches = 0;
                          s.modeTransRemove = 77;
                      }));
@@ -864,20 +975,20 @@ private slots:
     // The knitted sample typed in field by field, as the sample tab does it.
     void knittedSampleReachesShapingTab()
     {
-        setParameter(10, 23);
-        setParameter(22, 20);
+        setParameter(10, Param::SwatchWidthCm);
+        setParameter(22, Param::SwatchStitches);
         QCOMPARE(calc.stitchesPer10Cm, 22.0);
         QCOMPARE(calc.shapeStitchDensity, 22.0);
         QCOMPARE(calc.shapeStitchDensityBase, 10.0);
-        setParameter(50, 35);
+        setParameter(50, Param::SizeCmInput);
         QCOMPARE(calc.stitchesForSize, 110.0);
 
-        setParameter(20, 27);
-        setParameter(10, 29);
-        setParameter(100, 31);
+        setParameter(20, Param::GivenSampleStitches);
+        setParameter(10, Param::GivenSampleWidthCm);
+        setParameter(100, Param::GivenStitches);
         QCOMPARE(calc.convStitches, 110.0);
         QCOMPARE(calc.convWidthCm, 50.0);
-        setParameter(50, 33);
+        setParameter(50, Param::GivenSizeCm);
         QCOMPARE(calc.resultWidthCm, 55.0);
         // No row inputs yet: the length stays 0 rather than failing.
         QCOMPARE(calc.resultLengthCm, 0.0);
@@ -954,15 +1065,15 @@ private slots:
     {
         QFETCH(double, repeat);
 
-        setParameter(100, 25);
-        setParameter(5, 34);
-        setParameter(8, 26);
+        setParameter(100, Param::PatternStitches);
+        setParameter(5, Param::PatternExtra);
+        setParameter(8, Param::PatternRepeat);
         const CalcState fitted = calc;
         QCOMPARE(fitted.repeatCount, 11);
 
-        setParameter(repeat, 26);
-        setParameter(96, 25);
-        setParameter(0, 34);
+        setParameter(repeat, Param::PatternRepeat);
+        setParameter(96, Param::PatternStitches);
+        setParameter(0, Param::PatternExtra);
         CalcState expected = fitted;
         expected.patternRepeat = repeat;
         expected.patternStitches = 96;

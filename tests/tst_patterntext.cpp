@@ -28,11 +28,12 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString blank = QStringLiteral(" ");
+        const QString checkCounts =
+            QString::fromUtf8(" Количество раппортов - 0 \n Проверьте количество петель!");
         QTest::newRow("no stitches") << 0.0 << 12.0 << 2.0 << 5 << 3 << 1 << 2 << blank;
         QTest::newRow("no repeat") << 100.0 << 0.0 << 0.0 << 8 << 4 << 96 << 108 << blank;
         QTest::newRow("no whole repeat")
-            << 10.0 << 12.0 << 0.0 << 0 << 10 << 0 << 12
-            << QString::fromUtf8(" Количество раппортов - 0 \n Проверьте количество петель!");
+            << 10.0 << 12.0 << 0.0 << 0 << 10 << 0 << 12 << checkCounts;
         QTest::newRow("fits") << 96.0 << 12.0 << 0.0 << 8 << 0 << 0 << 0
                               << QString::fromUtf8(" Количество раппортов -  8");
         // The short text never carries the extra-stitches tail.
@@ -50,12 +51,14 @@ private slots:
                                  "   ( + 2 петель в остатке)\n"
                                  " Скорректированное количество петель -  98  или  110"
                                  ",  для равномерного размещения узора");
+        // More extra stitches than stitches leave no whole repeat: the fit's
+        // negative count is never shown.
         QTest::newRow("more extra than stitches")
-            << 10.0 << 3.0 << 15.0 << -1 << -2 << 12 << 15
-            << QString::fromUtf8(" Количество раппортов -  -1 (+ 15 петель)"
-                                 "   ( + -2 петель в остатке)\n"
-                                 " Скорректированное количество петель -  12  или  15"
-                                 ",  для равномерного размещения узора");
+            << 10.0 << 3.0 << 15.0 << -1 << -2 << 12 << 15 << checkCounts;
+        QTest::newRow("200 in repeats of 12 plus 250")
+            << 200.0 << 12.0 << 250.0 << -4 << -2 << 202 << 214 << checkCounts;
+        QTest::newRow("more extra than stitches, no remainder")
+            << 10.0 << 5.0 << 20.0 << -2 << 0 << 0 << 0 << checkCounts;
     }
 
     void text()

@@ -368,8 +368,11 @@ QStringList SoakTest::returnWithoutTyping()
     note(QStringLiteral("%1 in %2, nothing typed")
              .arg(QLatin1String(enter ? "Enter" : "Return"), field->objectName()));
     field->setFocus(Qt::TabFocusReason);
-    // What an earlier action typed into the field and left there is taken
-    // first, as leaving the field would take it.
+    // An edit that an earlier action left open in another field, typed into
+    // without the focus, ends at the first key that reaches this one; what an
+    // earlier action typed into this field and left there is taken, as
+    // leaving the field would take it.
+    QTest::keyClick(field, Qt::Key_Shift);
     field->interpretText();
     const ObservedWindow before = ObservedWindow::of(m_window.get());
     QTest::keyClick(field, enter ? Qt::Key_Enter : Qt::Key_Return,

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum TransitionMode { SecondCount = 204, AddStitches = 205, RemoveStitches = 206 };
+enum TransitionMode { SecondCount, AddStitches, RemoveStitches };
 
 void setTransitionMode(int mode)
 {
@@ -108,8 +108,11 @@ private slots:
         QTest::newRow("first zero") << int(SecondCount) << 0.0 << 15.0 << 0 << u << u << u << u << u << u << u << u;
         QTest::newRow("value zero, add") << int(AddStitches) << 20.0 << 0.0 << 0 << u << u << u << u << u << u << u << u;
         QTest::newRow("equal, second count") << int(SecondCount) << 20.0 << 20.0 << 0 << 20.0 << 20.0 << u << u << u << u << u << u;
-        QTest::newRow("equal, add") << int(AddStitches) << 10.0 << 10.0 << 0 << 10.0 << 10.0 << u << u << u << u << u << u;
-        QTest::newRow("equal, remove") << int(RemoveStitches) << 20.0 << 20.0 << 0 << 20.0 << 20.0 << u << u << u << u << u << u;
+        // Only the second pattern's own count can equal the first and leave
+        // nothing to plan: adding as many stitches as there are doubles them,
+        // removing them all leaves none.
+        QTest::newRow("add 10 to 10") << int(AddStitches) << 10.0 << 10.0 << 0 << 10.0 << 20.0 << 10.0 << 1.0 << 10.0 << 0.0 << 0.0 << 20.0;
+        QTest::newRow("remove 20 of 20") << int(RemoveStitches) << 20.0 << 20.0 << 77 << 20.0 << 0.0 << 20.0 << u << u << u << u << u;
         QTest::newRow("remove more than there is") << int(RemoveStitches) << 20.0 << 25.0 << 77 << 20.0 << -5.0 << 25.0 << u << u << u << u << u;
         QTest::newRow("decrease ratio above 2") << int(SecondCount) << 20.0 << 9.0 << 77 << 20.0 << 9.0 << 11.0 << u << u << u << u << u;
         QTest::newRow("remove, ratio above 2") << int(RemoveStitches) << 20.0 << 11.0 << 77 << 20.0 << 9.0 << 11.0 << u << u << u << u << u;
@@ -224,8 +227,15 @@ private slots:
         QTest::newRow("both zero, add") << int(AddStitches) << 0.0 << 0.0 << blank;
 
         QTest::newRow("equal, second count") << int(SecondCount) << 20.0 << 20.0 << checkCounts;
-        QTest::newRow("equal, add") << int(AddStitches) << 10.0 << 10.0 << checkCounts;
-        QTest::newRow("equal, remove") << int(RemoveStitches) << 20.0 << 20.0 << checkCounts;
+        QTest::newRow("add 10 to 10") << int(AddStitches) << 10.0 << 10.0
+                                      << increaseText(secondCountHead(20), 1, 2, 10, 0, 20);
+        QTest::newRow("add 20 to 20")
+            << int(AddStitches) << 20.0 << 20.0
+            << QString::fromUtf8("  Количество петель 2-й вязки: 40\n"
+                                 "  Провязав 1 петли, 2-ю прибавить  20 раз. \n"
+                                 "  Остаток вязать 0  петель. \n"
+                                 "  Результат: 40  петель. ");
+        QTest::newRow("remove all") << int(RemoveStitches) << 20.0 << 20.0 << tooLarge;
 
         QTest::newRow("second count fewer, ratio above 2")
             << int(SecondCount) << 20.0 << 9.0 << tooLarge;

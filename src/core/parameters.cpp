@@ -159,21 +159,6 @@ void updateEndCountFromDelta(double delta)
     }
 }
 
-// Both stitch counts from their widths at the shaping tab's stitch density,
-// or 0 for both when the density cannot be used.
-void updateStitchCountsFromWidths(bool densityUsable)
-{
-    if (densityUsable) {
-        calc.shapeStartStitches =
-            (calc.shapeStartCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
-        calc.shapeEndStitches =
-            (calc.shapeEndCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
-    } else {
-        calc.shapeStartStitches = 0;
-        calc.shapeEndStitches = 0;
-    }
-}
-
 // Stitches for a width in cm at the shaping tab's stitch density.
 double stitchesForWidth(double widthCm)
 {
@@ -186,6 +171,55 @@ double stitchesForWidth(double widthCm)
 double widthForStitches(double stitches)
 {
     return divideIfPositive(calc.shapeStitchDensityBase * stitches, calc.shapeStitchDensity);
+}
+
+// Rows for a length in cm at the shaping tab's row density.
+double rowsForLength(double lengthCm)
+{
+    return divideIfPositive(lengthCm * calc.shapeRowDensity, calc.shapeRowDensityBase);
+}
+
+// Length in cm of a row count at the shaping tab's row density.
+double lengthForRows(double rows)
+{
+    return divideIfPositive(calc.shapeRowDensityBase * rows, calc.shapeRowDensity);
+}
+
+// A count given while there was no gauge: its size is not known, which the
+// size's 0 says, not a size of 0.
+bool givenWithoutGauge(double count, double sizeCm)
+{
+    return count > 0 && sizeCm == 0;
+}
+
+// A stitch count and its width after the stitch density or its base changed.
+// A count given without a gauge stays, and its width is worked out from it (0
+// while there is still no gauge). Any other count follows its width, or is 0
+// when the density cannot be used.
+void updateStitchCountForDensity(double &count, double &widthCm, bool densityUsable)
+{
+    if (givenWithoutGauge(count, widthCm))
+        widthCm = widthForStitches(count);
+    else if (densityUsable)
+        count = (widthCm * calc.shapeStitchDensity) / calc.shapeStitchDensityBase;
+    else
+        count = 0;
+}
+
+void updateStitchCountsForDensity(bool densityUsable)
+{
+    updateStitchCountForDensity(calc.shapeStartStitches, calc.shapeStartCm, densityUsable);
+    updateStitchCountForDensity(calc.shapeEndStitches, calc.shapeEndCm, densityUsable);
+}
+
+// The rows after the row density or its base changed, as a stitch count after
+// the stitch density.
+void updateRowsForDensity()
+{
+    if (givenWithoutGauge(calc.shapeRows, calc.shapeRowsCm))
+        calc.shapeRowsCm = lengthForRows(calc.shapeRows);
+    else
+        calc.shapeRows = rowsForLength(calc.shapeRowsCm);
 }
 
 void setShapingMode(int sides, int oneSide, int herringbone, int twoSides)
@@ -215,184 +249,182 @@ int setParameter(double value, int id, int kept)
     const bool convertCounterpart = !(kept & KeepCounterpart);
     switch (id) {
     // Knitted sample
-    case 20:
+    case Param::SwatchStitches:
         calc.swatchStitches = value;
         updateFromSwatchStitchGauge();
         break;
-    case 23:
+    case Param::SwatchWidthCm:
         calc.swatchWidthCm = value;
         updateFromSwatchStitchGauge();
         break;
-    case 22:
+    case Param::SwatchRows:
         calc.swatchRows = value;
         updateFromSwatchRowGauge();
         break;
-    case 24:
+    case Param::SwatchHeightCm:
         calc.swatchHeightCm = value;
         updateFromSwatchRowGauge();
         break;
 
     // Given sample and the counts stated at its gauge
-    case 27:
+    case Param::GivenSampleStitches:
         calc.givenSampleStitches = value;
         updateFromGivenStitchGauge();
         break;
-    case 29:
+    case Param::GivenSampleWidthCm:
         calc.givenSampleWidthCm = value;
         updateFromGivenStitchGauge();
         break;
-    case 28:
+    case Param::GivenSampleRows:
         calc.givenSampleRows = value;
         updateFromGivenRowGauge();
         break;
-    case 30:
+    case Param::GivenSampleHeightCm:
         calc.givenSampleHeightCm = value;
         updateFromGivenRowGauge();
         break;
-    case 31:
+    case Param::GivenStitches:
         calc.givenStitches = value;
         updateConvStitches();
         updateConvWidthCm();
         break;
-    case 32:
+    case Param::GivenRows:
         calc.givenRows = value;
         updateConvRows();
         updateConvLengthCm();
         break;
-    case 33:
+    case Param::GivenSizeCm:
         calc.givenSizeCm = value;
         updateResultWidthCm();
         updateResultLengthCm();
         break;
 
     // Sizes and counts to express at the knitted sample's gauge
-    case 35:
+    case Param::SizeCmInput:
         calc.sizeCmInput = value;
         updateStitchesForSize();
         updateRowsForSize();
         break;
-    case 36:
+    case Param::StitchesInput:
         calc.stitchesInput = value;
         updateCmForStitches();
         break;
-    case 37:
+    case Param::RowsInput:
         calc.rowsInput = value;
         updateCmForRows();
         break;
 
     // Pattern repeats
-    case 25:
+    case Param::PatternStitches:
         calc.patternStitches = value;
         computePatternRepeats();
         break;
-    case 26:
+    case Param::PatternRepeat:
         calc.patternRepeat = value;
         computePatternRepeats();
         break;
-    case 34:
+    case Param::PatternExtra:
         calc.patternExtra = value;
         computePatternRepeats();
         break;
 
     // Shaping rows, tied to their length by the row density
-    case RowsId:
+    case Param::ShapeRows:
         calc.shapeRows = value;
         calc.flagByChart = 0;
         if (convertCounterpart)
-            calc.shapeRowsCm =
-                divideIfPositive(calc.shapeRowDensityBase * value, calc.shapeRowDensity);
+            calc.shapeRowsCm = lengthForRows(value);
         calc.chartRows = value;
         break;
-    case RowsCmId:
+    case Param::ShapeRowsCm:
         calc.shapeRowsCm = value;
         if (convertCounterpart)
-            calc.shapeRows =
-                divideIfPositive(value * calc.shapeRowDensity, calc.shapeRowDensityBase);
+            calc.shapeRows = rowsForLength(value);
         break;
-    case RowDensityId:
+    case Param::ShapeRowDensity:
         calc.shapeRowDensity = value;
-        calc.shapeRows = divideIfPositive(value * calc.shapeRowsCm, calc.shapeRowDensityBase);
+        updateRowsForDensity();
         break;
-    case RowDensityBaseId:
+    case Param::ShapeRowDensityBase:
         calc.shapeRowDensityBase = value;
-        calc.shapeRows = divideIfPositive(calc.shapeRowDensity * calc.shapeRowsCm, value);
+        updateRowsForDensity();
         break;
 
     // Shaping stitch counts, tied to their widths by the stitch density
-    case StartCountId:
+    case Param::ShapeStartStitches:
         calc.shapeStartStitches = value;
         if (convertCounterpart)
             calc.shapeStartCm = widthForStitches(value);
         if (!(kept & KeepChange))
             updateDeltaFromCounts();
         break;
-    case EndCountId:
+    case Param::ShapeEndStitches:
         calc.shapeEndStitches = value;
         if (convertCounterpart)
             calc.shapeEndCm = widthForStitches(value);
         if (!(kept & KeepChange))
             updateDeltaFromCounts();
         break;
-    case ChangeId:
+    case Param::ShapeDelta:
         calc.shapeDelta = value;
         calc.flagByChart = 0;
         if (!(kept & KeepEndCount))
             updateEndCountFromDelta(value);
         calc.chartDelta = value;
         break;
-    case StartCmId:
+    case Param::ShapeStartCm:
         calc.shapeStartCm = value;
         if (convertCounterpart)
             calc.shapeStartStitches = stitchesForWidth(value);
         break;
-    case EndCmId:
+    case Param::ShapeEndCm:
         calc.shapeEndCm = value;
         if (convertCounterpart)
             calc.shapeEndStitches = stitchesForWidth(value);
         break;
-    case StitchDensityId:
+    case Param::ShapeStitchDensity:
         calc.shapeStitchDensity = value;
-        updateStitchCountsFromWidths(calc.shapeStitchDensityBase > 0);
+        updateStitchCountsForDensity(calc.shapeStitchDensityBase > 0);
         break;
-    case StitchDensityBaseId:
+    case Param::ShapeStitchDensityBase:
         calc.shapeStitchDensityBase = value;
-        updateStitchCountsFromWidths(calc.shapeStitchDensity > 0 && value > 0);
+        updateStitchCountsForDensity(calc.shapeStitchDensity > 0 && value > 0);
         break;
 
     // Stored only: the chart and the transition plan are worked out when they
     // are shown.
-    case 50:
+    case Param::ChartRows:
         calc.chartRows = value;
         break;
-    case 51:
+    case Param::ChartDelta:
         calc.chartDelta = value;
         break;
-    case 38:
+    case Param::Trans1Stitches:
         calc.trans1Stitches = value;
         break;
-    case 52:
+    case Param::Trans2Value:
         calc.trans2Value = value;
         break;
 
     // Shaping mode; the value is ignored
-    case OneSideMode:
+    case Param::ModeOneSide:
         setShapingMode(1, FlagOn, FlagOff, FlagOff);
         break;
-    case HerringboneMode:
+    case Param::ModeHerringbone:
         setShapingMode(2, FlagOff, FlagOn, FlagOff);
         break;
-    case TwoSidesMode:
+    case Param::ModeTwoSides:
         setShapingMode(2, FlagOff, FlagOff, FlagOn);
         break;
 
     // Transition mode; the value is ignored
-    case Pattern2StitchesMode:
+    case Param::ModeTrans2Stitches:
         setTransitionMode(FlagOn, FlagOff, FlagOff);
         break;
-    case AddStitchesMode:
+    case Param::ModeTransAdd:
         setTransitionMode(FlagOff, FlagOn, FlagOff);
         break;
-    case RemoveStitchesMode:
+    case Param::ModeTransRemove:
         setTransitionMode(FlagOff, FlagOff, FlagOn);
         break;
 

@@ -37,7 +37,9 @@ QString buildPatternText()
 {
     if (calc.patternStitches == 0 || calc.patternRepeat == 0)
         return ruText(" ");
-    if (calc.repeatCount == 0)
+    // No whole repeat fits, also when the extra stitches outnumber the
+    // stitches and the count comes out negative.
+    if (calc.repeatCount <= 0)
         return ruText(" Количество раппортов - 0 \n Проверьте количество петель!");
     if (calc.repeatRemainder == 0)
         return repeatCountText();

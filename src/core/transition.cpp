@@ -57,11 +57,13 @@ int computeTransition()
 
     calc.transFrom = first;
     calc.transTo = second;
-    // Equal inputs leave nothing to plan, in every mode.
-    if (first == second)
-        return 0;
 
     if (calc.modeTrans2Stitches == FlagOn) {
+        // The second pattern's count equal to the first leaves nothing to
+        // plan. In the other modes the second input is a number of stitches
+        // that change, and an equal one is planned like any other.
+        if (first == second)
+            return 0;
         // The difference as a whole number, its sign dropped; in 64 bits, since
         // the smallest int has no positive counterpart.
         calc.transStep = double(std::llabs(truncateToInt(first - second)));

@@ -248,7 +248,8 @@ constexpr Reset transitionReset[] = {
 // the change flows. While a slot up the chain handles the field that a value is
 // derived from, the value is stored without deriving that field back from it:
 // that would carry the value's rounding, or the bound of its field, back into
-// what the knitter typed. A density change keeps the sizes. The stitch counts
+// what the knitter typed. A density change keeps the sizes, and the sizes it
+// works out for counts given without a gauge keep those counts. The stitch counts
 // give the change in every chain but the one the knitter's own change (or a
 // reset of it) starts: there the change stays as typed, and the counts follow
 // it.
@@ -257,24 +258,33 @@ int keptWhileRunning(const SlotChain &chain, int id)
     const auto keepIf = [&chain](std::initializer_list<int> from, int kept) {
         return chain.anyRunning(from) ? kept : KeepNothing;
     };
-    const int keptChange = chain.outermost() == ChangeId ? KeepChange : KeepNothing;
+    const int keptChange = chain.outermost() == Param::ShapeDelta ? KeepChange : KeepNothing;
     switch (id) {
-    case RowsId: // from their length, the row density or its base
-        return keepIf({RowsCmId, RowDensityId, RowDensityBaseId}, KeepCounterpart);
-    case RowsCmId:
-        return keepIf({RowsId}, KeepCounterpart);
-    case StartCountId: // from its width, the stitch density or its base
-        return keepIf({StartCmId, StitchDensityId, StitchDensityBaseId}, KeepCounterpart) |
+    case Param::ShapeRows: // from their length, the row density or its base
+        return keepIf({Param::ShapeRowsCm, Param::ShapeRowDensity, Param::ShapeRowDensityBase},
+                      KeepCounterpart);
+    case Param::ShapeRowsCm: // from the rows; from a density, for rows given without one
+        return keepIf({Param::ShapeRows, Param::ShapeRowDensity, Param::ShapeRowDensityBase},
+                      KeepCounterpart);
+    case Param::ShapeStartStitches: // from its width, the stitch density or its base
+        return keepIf(
+                   {Param::ShapeStartCm, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
+                   KeepCounterpart) |
                keptChange;
-    case EndCountId:
-        return keepIf({EndCmId, StitchDensityId, StitchDensityBaseId}, KeepCounterpart) |
+    case Param::ShapeEndStitches:
+        return keepIf({Param::ShapeEndCm, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
+                      KeepCounterpart) |
                keptChange;
-    case ChangeId: // from the stitch counts
-        return keepIf({StartCountId, EndCountId}, KeepEndCount);
-    case StartCmId:
-        return keepIf({StartCountId}, KeepCounterpart);
-    case EndCmId:
-        return keepIf({EndCountId}, KeepCounterpart);
+    case Param::ShapeDelta: // from the stitch counts
+        return keepIf({Param::ShapeStartStitches, Param::ShapeEndStitches}, KeepEndCount);
+    case Param::ShapeStartCm: // from its count; from a density, for a count given without one
+        return keepIf(
+            {Param::ShapeStartStitches, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
+            KeepCounterpart);
+    case Param::ShapeEndCm:
+        return keepIf(
+            {Param::ShapeEndStitches, Param::ShapeStitchDensity, Param::ShapeStitchDensityBase},
+            KeepCounterpart);
     default:
         return KeepNothing;
     }
@@ -292,17 +302,17 @@ struct ShownValue
 };
 
 constexpr ShownValue shownValues[] = {
-    {RowsId, &U::doubleSpinBox_19, &S::shapeRows, true},
-    {RowsCmId, &U::doubleSpinBox_20, &S::shapeRowsCm, false},
-    {RowDensityId, &U::doubleSpinBox_21, &S::shapeRowDensity, false},
-    {StartCountId, &U::doubleSpinBox_22, &S::shapeStartStitches, true},
-    {EndCountId, &U::doubleSpinBox_23, &S::shapeEndStitches, true},
-    {ChangeId, &U::doubleSpinBox_24, &S::shapeDelta, true},
-    {StartCmId, &U::doubleSpinBox_25, &S::shapeStartCm, false},
-    {EndCmId, &U::doubleSpinBox_26, &S::shapeEndCm, false},
-    {StitchDensityId, &U::doubleSpinBox_27, &S::shapeStitchDensity, false},
-    {RowDensityBaseId, &U::doubleSpinBox_28, &S::shapeRowDensityBase, false},
-    {StitchDensityBaseId, &U::doubleSpinBox_29, &S::shapeStitchDensityBase, false},
+    {Param::ShapeRows, &U::doubleSpinBox_19, &S::shapeRows, true},
+    {Param::ShapeRowsCm, &U::doubleSpinBox_20, &S::shapeRowsCm, false},
+    {Param::ShapeRowDensity, &U::doubleSpinBox_21, &S::shapeRowDensity, false},
+    {Param::ShapeStartStitches, &U::doubleSpinBox_22, &S::shapeStartStitches, true},
+    {Param::ShapeEndStitches, &U::doubleSpinBox_23, &S::shapeEndStitches, true},
+    {Param::ShapeDelta, &U::doubleSpinBox_24, &S::shapeDelta, true},
+    {Param::ShapeStartCm, &U::doubleSpinBox_25, &S::shapeStartCm, false},
+    {Param::ShapeEndCm, &U::doubleSpinBox_26, &S::shapeEndCm, false},
+    {Param::ShapeStitchDensity, &U::doubleSpinBox_27, &S::shapeStitchDensity, false},
+    {Param::ShapeRowDensityBase, &U::doubleSpinBox_28, &S::shapeRowDensityBase, false},
+    {Param::ShapeStitchDensityBase, &U::doubleSpinBox_29, &S::shapeStitchDensityBase, false},
 };
 
 // Stores the value of a shaping field's slot: a measurement in full, a count
@@ -323,10 +333,11 @@ constexpr ShownValue shownValues[] = {
 // the counts the knitter sees.
 void storeShapingValue(const Ui_Morvane *ui, const SlotChain &chain, double value, int id)
 {
-    // Every shaping field's slot stores a value of the table.
-    const ShownValue &stored =
-        *std::find_if(std::cbegin(shownValues), std::cend(shownValues),
-                      [id](const ShownValue &shown) { return shown.id == id; });
+    const auto found = std::find_if(std::cbegin(shownValues), std::cend(shownValues),
+                                    [id](const ShownValue &shown) { return shown.id == id; });
+    Q_ASSERT_X(found != std::cend(shownValues), "storeShapingValue",
+               "every shaping field's slot stores a value of the table");
+    const ShownValue &stored = *found;
     const QDoubleSpinBox *field = ui->*stored.field;
     const double held = calc.*stored.value;
     value = roundedToField(field, value);
@@ -349,8 +360,22 @@ int flipped(int toggle)
 Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
-    for (QDoubleSpinBox *field : findChildren<QDoubleSpinBox *>())
-        setUpNumberField(field);
+    parts.fields = findChildren<QDoubleSpinBox *>();
+    for (QLabel *label : findChildren<QLabel *>()) {
+        if (label->objectName().startsWith(QLatin1String("outputWidget")))
+            parts.outputs << label;
+    }
+    parts.buttons = findChildren<QAbstractButton *>();
+    parts.shapingPane = ui->textBrowser;
+    parts.patternPane = ui->textBrowser_2;
+    parts.transitionPane = ui->textBrowser_3;
+    parts.chart = ui->Drawwidget;
+    auto *numberFields = new NumberFields(this, this);
+    for (QDoubleSpinBox *field : qAsConst(parts.fields))
+        numberFields->add(field);
+    // A click on a button ends an edit, even where the button takes no focus.
+    for (QAbstractButton *button : qAsConst(parts.buttons))
+        connect(button, &QAbstractButton::clicked, numberFields, &NumberFields::endEdit);
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();
@@ -369,103 +394,117 @@ void Morvane::changeEvent(QEvent *event)
         ui->retranslateUi(this);
 }
 
+void Morvane::keepEditStart()
+{
+    editStart.take(parts, panes);
+}
+
+void Morvane::backToEditStart(const QDoubleSpinBox *edited)
+{
+    editStart.restore(parts, panes, edited);
+}
+
 void Morvane::showShapingText()
 {
     const bool oneSide = ui->radioButton->isChecked();
     const bool twoSides = !oneSide && ui->radioButton_3->isChecked();
-    if (const std::optional<QString> text = buildShapingText(oneSide, twoSides))
-        ui->textBrowser->setText(*text);
+    if (std::optional<QString> text = buildShapingText(oneSide, twoSides)) {
+        panes.shaping = std::move(*text);
+        ui->textBrowser->setText(panes.shaping);
+    }
 }
 
 void Morvane::showPatternText()
 {
-    ui->textBrowser_2->setText(buildPatternText());
+    panes.pattern = buildPatternText();
+    ui->textBrowser_2->setText(panes.pattern);
 }
 
 void Morvane::showTransitionText()
 {
-    ui->textBrowser_3->setText(buildTransitionText());
+    panes.transition = buildTransitionText();
+    ui->textBrowser_3->setText(panes.transition);
 }
 
 // Sample tab ----------------------------------------------------------------
 
 void Morvane::on_doubleSpinBox_valueChanged(double value)
 {
-    sampleGaugeChanged(ui, value, 20, stitchSampleUpdates);
+    sampleGaugeChanged(ui, value, Param::SwatchStitches, stitchSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_3_valueChanged(double value)
 {
-    sampleGaugeChanged(ui, value, 23, stitchSampleUpdates);
+    sampleGaugeChanged(ui, value, Param::SwatchWidthCm, stitchSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_2_valueChanged(double value)
 {
-    sampleGaugeChanged(ui, value, 22, rowSampleUpdates);
+    sampleGaugeChanged(ui, value, Param::SwatchRows, rowSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_4_valueChanged(double value)
 {
-    sampleGaugeChanged(ui, value, 24, rowSampleUpdates);
+    sampleGaugeChanged(ui, value, Param::SwatchHeightCm, rowSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_7_valueChanged(double value)
 {
-    setParameter(value, 27);
+    setParameter(value, Param::GivenSampleStitches);
     apply(ui, givenStitchSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_9_valueChanged(double value)
 {
-    setParameter(value, 29);
+    setParameter(value, Param::GivenSampleWidthCm);
     apply(ui, givenStitchSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_8_valueChanged(double value)
 {
-    setParameter(value, 28);
+    setParameter(value, Param::GivenSampleRows);
     apply(ui, givenRowSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_10_valueChanged(double value)
 {
-    setParameter(value, 30);
+    setParameter(value, Param::GivenSampleHeightCm);
     apply(ui, givenRowSampleUpdates);
 }
 
 void Morvane::on_doubleSpinBox_11_valueChanged(double value)
 {
-    setParameter(value, 31);
+    setParameter(value, Param::GivenStitches);
     apply(ui, givenStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_12_valueChanged(double value)
 {
-    setParameter(value, 32);
+    setParameter(value, Param::GivenRows);
     apply(ui, givenRowsUpdates);
 }
 
 void Morvane::on_doubleSpinBox_13_valueChanged(double value)
 {
-    setParameter(value, 33);
+    setParameter(value, Param::GivenSizeCm);
     apply(ui, givenSizeUpdates);
 }
 
 void Morvane::on_doubleSpinBox_15_valueChanged(double value)
 {
-    setParameter(value, 35);
+    setParameter(value, Param::SizeCmInput);
     apply(ui, sizeUpdates);
 }
 
 void Morvane::on_doubleSpinBox_16_valueChanged(double value)
 {
-    setParameter(value, 36);
+    setParameter(value, Param::StitchesInput);
     apply(ui, stitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_17_valueChanged(double value)
 {
-    setParameter(value, 37);
+    setParameter(value, Param::RowsInput);
     apply(ui, rowsUpdates);
 }
 
@@ -489,81 +528,81 @@ void Morvane::shapingFieldChanged(double value, int id, const Updates &updates)
 
 void Morvane::on_doubleSpinBox_29_valueChanged(double value)
 {
-    shapingFieldChanged(value, StitchDensityBaseId, stitchDensityUpdates);
+    shapingFieldChanged(value, Param::ShapeStitchDensityBase, stitchDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_27_valueChanged(double value)
 {
-    shapingFieldChanged(value, StitchDensityId, stitchDensityUpdates);
+    shapingFieldChanged(value, Param::ShapeStitchDensity, stitchDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_26_valueChanged(double value)
 {
-    shapingFieldChanged(value, EndCmId, endCmUpdates);
+    shapingFieldChanged(value, Param::ShapeEndCm, endCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_25_valueChanged(double value)
 {
-    shapingFieldChanged(value, StartCmId, startCmUpdates);
+    shapingFieldChanged(value, Param::ShapeStartCm, startCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_23_valueChanged(double value)
 {
-    shapingFieldChanged(value, EndCountId, endStitchesUpdates);
+    shapingFieldChanged(value, Param::ShapeEndStitches, endStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_22_valueChanged(double value)
 {
-    shapingFieldChanged(value, StartCountId, startStitchesUpdates);
+    shapingFieldChanged(value, Param::ShapeStartStitches, startStitchesUpdates);
 }
 
 void Morvane::on_doubleSpinBox_24_valueChanged(double value)
 {
     // A stitch change typed here returns the chart to following the text.
     ui->pushButton_6->setChecked(false);
-    shapingFieldChanged(value, ChangeId, deltaUpdates);
+    shapingFieldChanged(value, Param::ShapeDelta, deltaUpdates);
 }
 
 void Morvane::on_doubleSpinBox_28_valueChanged(double value)
 {
-    shapingFieldChanged(value, RowDensityBaseId, rowDensityUpdates);
+    shapingFieldChanged(value, Param::ShapeRowDensityBase, rowDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_21_valueChanged(double value)
 {
-    shapingFieldChanged(value, RowDensityId, rowDensityUpdates);
+    shapingFieldChanged(value, Param::ShapeRowDensity, rowDensityUpdates);
 }
 
 void Morvane::on_doubleSpinBox_20_valueChanged(double value)
 {
-    shapingFieldChanged(value, RowsCmId, rowsCmUpdates);
+    shapingFieldChanged(value, Param::ShapeRowsCm, rowsCmUpdates);
 }
 
 void Morvane::on_doubleSpinBox_19_valueChanged(double value)
 {
     // A row count typed here returns the chart to following the text.
     ui->pushButton_6->setChecked(false);
-    shapingFieldChanged(value, RowsId, shapeRowsUpdates);
+    shapingFieldChanged(value, Param::ShapeRows, shapeRowsUpdates);
 }
 
 void Morvane::on_radioButton_clicked()
 {
     setOneSideModeTexts();
-    setParameter(0, OneSideMode);
+    setParameter(0, Param::ModeOneSide);
     showShapingText();
 }
 
 void Morvane::on_radioButton_2_clicked()
 {
     setHerringboneModeTexts();
-    setParameter(0, HerringboneMode);
+    setParameter(0, Param::ModeHerringbone);
     showShapingText();
 }
 
 void Morvane::on_radioButton_3_clicked()
 {
     setTwoSidesModeTexts();
-    setParameter(0, TwoSidesMode);
+    setParameter(0, Param::ModeTwoSides);
     showShapingText();
 }
 
@@ -571,7 +610,7 @@ void Morvane::on_pushButton_2_clicked()
 {
     ui->radioButton->setChecked(true);
     setOneSideModeTexts();
-    setParameter(0, OneSideMode);
+    setParameter(0, Param::ModeOneSide);
     apply(ui, shapingTabReset);
 }
 
@@ -591,12 +630,12 @@ void Morvane::chartFieldChanged(double value, int id)
 
 void Morvane::on_doubleSpinBox_31_valueChanged(double value)
 {
-    chartFieldChanged(value, 51);
+    chartFieldChanged(value, Param::ChartDelta);
 }
 
 void Morvane::on_doubleSpinBox_30_valueChanged(double value)
 {
-    chartFieldChanged(value, 50);
+    chartFieldChanged(value, Param::ChartRows);
 }
 
 void Morvane::on_pushButton_7_clicked()
@@ -621,19 +660,19 @@ void Morvane::on_pushButton_6_clicked()
 
 void Morvane::on_doubleSpinBox_5_valueChanged(double value)
 {
-    setParameter(value, 25);
+    setParameter(value, Param::PatternStitches);
     showPatternText();
 }
 
 void Morvane::on_doubleSpinBox_6_valueChanged(double value)
 {
-    setParameter(value, 26);
+    setParameter(value, Param::PatternRepeat);
     showPatternText();
 }
 
 void Morvane::on_doubleSpinBox_14_valueChanged(double value)
 {
-    setParameter(value, 34);
+    setParameter(value, Param::PatternExtra);
     showPatternText();
 }
 
@@ -644,37 +683,37 @@ void Morvane::on_pushButton_4_clicked()
 
 void Morvane::on_doubleSpinBox_18_valueChanged(double value)
 {
-    setParameter(value, 38);
+    setParameter(value, Param::Trans1Stitches);
     showTransitionText();
 }
 
 void Morvane::on_doubleSpinBox_32_valueChanged(double value)
 {
-    setParameter(value, 52);
+    setParameter(value, Param::Trans2Value);
     showTransitionText();
 }
 
 void Morvane::on_radioButton_4_clicked()
 {
-    setParameter(0, Pattern2StitchesMode);
+    setParameter(0, Param::ModeTrans2Stitches);
     showTransitionText();
 }
 
 void Morvane::on_radioButton_5_clicked()
 {
-    setParameter(0, AddStitchesMode);
+    setParameter(0, Param::ModeTransAdd);
     showTransitionText();
 }
 
 void Morvane::on_radioButton_6_clicked()
 {
-    setParameter(0, RemoveStitchesMode);
+    setParameter(0, Param::ModeTransRemove);
     showTransitionText();
 }
 
 void Morvane::on_pushButton_9_clicked()
 {
     ui->radioButton_4->setChecked(true);
-    setParameter(0, Pattern2StitchesMode);
+    setParameter(0, Param::ModeTrans2Stitches);
     apply(ui, transitionReset);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "window/numberfield.h"
 #include "window/slotchain.h"
+#include "window/windowsnapshot.h"
 
 #include <QMainWindow>
 
@@ -14,7 +16,7 @@ QT_END_NAMESPACE
 //
 // The slots are connected by object name when the form is set up, so each
 // slot's name must match a widget of the form and one of its signals.
-class Morvane : public QMainWindow
+class Morvane : public QMainWindow, private EditedWindow
 {
     Q_OBJECT
 
@@ -91,6 +93,10 @@ private slots:
     void on_doubleSpinBox_valueChanged(double value);
 
 private:
+    // Where an edit of a number field goes back to.
+    void keepEditStart() override;
+    void backToEditStart(const QDoubleSpinBox *edited) override;
+
     template <typename Updates>
     void shapingFieldChanged(double value, int id, const Updates &updates);
     void chartFieldChanged(double value, int id);
@@ -98,4 +104,9 @@ private:
     Ui_Morvane *ui;
     // The shaping slots running right now, for the direction a change flows.
     SlotChain chain;
+    // What an edit of a number field can alter, what the window wrote into
+    // its panes, and the window as it was when the edit began.
+    WindowParts parts;
+    PaneTexts panes;
+    WindowSnapshot editStart;
 };

@@ -3,7 +3,10 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,38 +41,216 @@ private:
     QDoubleSpinBox *m_field;
 };
 
-// Return and Enter as Tab. A spin box that tracks the keys announces its
-// value again on Return or Enter even when the value stays: every slot would
-// run again with a value the calculation already holds and work out anew what
-// depends on it. A spin box that does not track the keys announces a value on
-// Return only when it changed, as it does when it loses the focus. So the
-// field stops tracking for the one key press and lets its own handling do the
-// rest: it takes the text, selects it and reports that editing finished.
-class ReturnAsTab : public QObject
+QLineEdit *editorOf(const QDoubleSpinBox *field)
 {
-public:
-    explicit ReturnAsTab(QDoubleSpinBox *field) : QObject(field), m_field(field) {}
+    return field->findChild<QLineEdit *>();
+}
 
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_field || event->type() != QEvent::KeyPress || !m_field->keyboardTracking())
-            return false;
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
-            return false;
-        m_field->setKeyboardTracking(false);
-        // The field's own event handling, reached through QObject, where it
-        // is public; the event filters are not run again.
-        static_cast<QObject *>(m_field)->event(event);
-        m_field->setKeyboardTracking(true);
+// Emptied, or a sign or a decimal mark alone: no number at all.
+bool holdsNoDigit(const QDoubleSpinBox *field)
+{
+    const QString text = editorOf(field)->text();
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+// Sets a field's value from here, running no slot; its text shows the value.
+void setQuietly(QDoubleSpinBox *field, double value)
+{
+    const QSignalBlocker quiet(field);
+    field->setValue(value);
+}
+
+bool isReturn(const QEvent *event)
+{
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The events by which a knitter changes a field's number: keys (paste and
+// undo among them), the wheel, clicks on the arrows and the timer that
+// repeats an arrow held down, the editor's context menu, input methods.
+bool isInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Timer:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
         return true;
+    default:
+        return false;
     }
-
-private:
-    QDoubleSpinBox *m_field;
-};
+}
 
 } // namespace
+
+// Marks the handling of one input event of a field, for as long as it lives.
+// Input nested in other input (a key within a context menu's own loop) belongs
+// to the outer one.
+class NumberFields::Input
+{
+public:
+    Input(NumberFields &fields, QDoubleSpinBox *field) : m_fields(fields), m_outer(fields.m_input)
+    {
+        if (!m_outer)
+            m_fields.inputBegins(field);
+    }
+    ~Input()
+    {
+        if (!m_outer)
+            m_fields.inputEnds();
+    }
+    Input(const Input &) = delete;
+    Input &operator=(const Input &) = delete;
+
+private:
+    NumberFields &m_fields;
+    QDoubleSpinBox *m_outer;
+};
+
+NumberFields::NumberFields(EditedWindow *window, QObject *parent)
+    : QObject(parent), m_window(window)
+{
+}
+
+void NumberFields::add(QDoubleSpinBox *field)
+{
+    // The editor is the field's own; its validator decides what text it takes.
+    editorOf(field)->setValidator(new EitherDecimalMarkValidator(field));
+    // The keys reach the field itself: its editor passes the focus on to it.
+    field->installEventFilter(this);
+    // A field announces a new number first as text, then as valueChanged(double),
+    // whose slot does the work.
+    connect(field, &QDoubleSpinBox::textChanged, this, [this, field] { aboutToAnnounce(field); });
+}
+
+void NumberFields::endEdit()
+{
+    m_edited = nullptr;
+}
+
+bool NumberFields::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *field = static_cast<QDoubleSpinBox *>(watched);
+    if (event->type() == QEvent::FocusOut) {
+        // A context menu of the field takes the focus and gives it back.
+        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            leave(field);
+        return false;
+    }
+    if (!isInput(event))
+        return false;
+    // Timers of other fields (their held arrows, their styles' animations)
+    // leave an edit alone.
+    if (event->type() == QEvent::Timer && m_edited && m_edited != field)
+        return false;
+    const Input input(*this, field);
+    if (event->type() == QEvent::KeyPress && isReturn(event)) {
+        confirm(field, event);
+        return true;
+    }
+    // The field's own event handling, reached through QObject, where it is
+    // public; the event filters are not run again.
+    static_cast<QObject *>(field)->event(event);
+    return true;
+}
+
+void NumberFields::inputBegins(QDoubleSpinBox *field)
+{
+    // Keys that reach another field end an edit open elsewhere.
+    if (m_edited && m_edited != field)
+        leave(m_edited);
+    if (!m_edited)
+        keepStart(field);
+    m_input = field;
+}
+
+// Where an edit that the input begins goes back to.
+void NumberFields::keepStart(QDoubleSpinBox *field)
+{
+    if (m_window)
+        m_window->keepEditStart();
+    m_inputStartValue = field->value();
+}
+
+void NumberFields::inputEnds()
+{
+    // The edit came back to the number it began with: whatever the change's
+    // slots set is undone.
+    if (m_changing && m_backAtStart && m_edited)
+        backToStart(m_edited, KeepText);
+    m_changing = false;
+    m_input = nullptr;
+}
+
+// Runs before the field's valueChanged(double), whose slot works the new
+// number out.
+void NumberFields::aboutToAnnounce(QDoubleSpinBox *field)
+{
+    if (m_changing)
+        return; // set by the slots of the change being worked out
+    if (field != m_input) {
+        // Set from code: a change of its own, from the window as it is.
+        endEdit();
+        return;
+    }
+    if (m_edited) {
+        if (m_window)
+            m_window->backToEditStart(field);
+    } else {
+        m_edited = field;
+        m_startValue = m_inputStartValue;
+    }
+    m_changing = true;
+    m_backAtStart = field->value() == m_startValue;
+}
+
+// Return or Enter: the field is left where it is, as Tab leaves it.
+void NumberFields::confirm(QDoubleSpinBox *field, QEvent *event)
+{
+    leave(field);
+    keepStart(field);
+    // A spin box that tracks the keys announces its value again on Return
+    // even when the value stays: every slot would run again with a value the
+    // calculation already holds and work out anew what depends on it. Without
+    // tracking it announces a value only when it changed, as when it loses
+    // the focus. Its own handling takes the text, selects it, reports that
+    // editing finished and passes the key on to the window.
+    field->setKeyboardTracking(false);
+    static_cast<QObject *>(field)->event(event);
+    field->setKeyboardTracking(true);
+    endEdit();
+    // "5." shows as 5 does.
+    setQuietly(field, field->value());
+    field->selectAll();
+}
+
+void NumberFields::leave(QDoubleSpinBox *field)
+{
+    if (field != m_edited)
+        return;
+    if (holdsNoDigit(field))
+        backToStart(field, ShowStartValue);
+    endEdit();
+}
+
+void NumberFields::backToStart(QDoubleSpinBox *field, Text text)
+{
+    if (m_window)
+        m_window->backToEditStart(field);
+    // The text being typed stays, unless the field's own slots set the field
+    // on the way.
+    if (text == ShowStartValue || field->value() != m_startValue)
+        setQuietly(field, m_startValue);
+}
+
+void setUpNumberField(QDoubleSpinBox *field)
+{
+    (new NumberFields(nullptr, field))->add(field);
+}
 
 std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar groupSeparator)
 {
@@ -82,13 +263,4 @@ std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar gr
             return std::nullopt;
     }
     return text;
-}
-
-void setUpNumberField(QDoubleSpinBox *field)
-{
-    // The editor is the field's own; its validator decides what text it takes.
-    if (auto *editor = field->findChild<QLineEdit *>())
-        editor->setValidator(new EitherDecimalMarkValidator(field));
-    // The keys reach the field itself: its editor passes the focus on to it.
-    field->installEventFilter(new ReturnAsTab(field));
 }

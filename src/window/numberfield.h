@@ -1,22 +1,95 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
 class QDoubleSpinBox;
 
-// Makes a QDoubleSpinBox one of the window's number fields, which differ from
-// it in two ways:
+// The window whose number fields are edited: it keeps itself as it is when an
+// edit begins and goes back to that on request.
+class EditedWindow
+{
+public:
+    // Keeps the window as it is now: where an edit that begins now goes back
+    // to.
+    virtual void keepEditStart() = 0;
+    // Puts the window back as it was kept, running no slot; `edited` keeps
+    // the number it shows.
+    virtual void backToEditStart(const QDoubleSpinBox *edited) = 0;
+
+protected:
+    ~EditedWindow() = default;
+};
+
+// A window's number fields, which differ from a QDoubleSpinBox in three ways:
 // - Either "," or "." is the decimal mark, in any locale, and a group
 //   separator is never read: a typed or pasted mark becomes the field's own
 //   decimal mark, blanks around the number are dropped, and text with a group
 //   separator or a blank inside is refused. The field shows its value as
 //   before.
-// - Return, and Enter on the keypad, confirm what the field shows, as Tab
-//   does: when the text gives another value, valueChanged runs once with it;
-//   when it does not, nothing runs. The field's text is selected afterwards,
-//   so the next number typed replaces it.
+// - One edit is one change. An edit begins with the first keystroke, paste,
+//   arrow key, wheel turn or click on the field's arrows that changes the
+//   field's number, and ends when the field is left (Tab, Return or Enter, a
+//   click elsewhere, the window losing the focus) or when a number is set
+//   into a field from code. Each change within an edit is worked out from the
+//   window as it was when the edit began, with the number the field now
+//   shows: a number typed key by key gives what the same number pasted gives,
+//   and an edit that ends with the number it began with leaves the window as
+//   it was. A field left with no digit in it (emptied, a sign or a decimal
+//   mark alone) goes back to the number it held when the edit began.
+// - Return, and Enter on the keypad, with or without Shift, Ctrl or Alt,
+//   confirm what the field shows, as Tab does: when the text gives another
+//   value, valueChanged runs once with it; when it does not, nothing runs.
+//   The field's text then shows its value, selected, so the next number typed
+//   replaces it.
+class NumberFields : public QObject
+{
+public:
+    // window may be null: a field on its own, with nothing else to go back.
+    explicit NumberFields(EditedWindow *window, QObject *parent = nullptr);
+
+    // Makes field one of these number fields.
+    void add(QDoubleSpinBox *field);
+
+    // The open edit ends where it stands: a click elsewhere in the window.
+    void endEdit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class Input;
+
+    void inputBegins(QDoubleSpinBox *field);
+    void keepStart(QDoubleSpinBox *field);
+    void inputEnds();
+    void aboutToAnnounce(QDoubleSpinBox *field);
+    void confirm(QDoubleSpinBox *field, QEvent *event);
+    void leave(QDoubleSpinBox *field);
+    // Puts the window back where the edit began, with the field's number.
+    enum Text { KeepText, ShowStartValue };
+    void backToStart(QDoubleSpinBox *field, Text text);
+
+    EditedWindow *m_window;
+    // The field being edited and the number it held when its edit began;
+    // null while no edit is open.
+    QPointer<QDoubleSpinBox> m_edited;
+    double m_startValue = 0;
+    // The field whose keys, wheel or clicks are being handled, and the number
+    // it held before them; null outside such input.
+    QDoubleSpinBox *m_input = nullptr;
+    double m_inputStartValue = 0;
+    // The change of the edited field that the input made is being worked
+    // out: the fields its slots set belong to it.
+    bool m_changing = false;
+    bool m_backAtStart = false;
+};
+
+// Makes a lone QDoubleSpinBox a number field, with nothing around it to go
+// back: the field's own value goes back to where its edit began.
 void setUpNumberField(QDoubleSpinBox *field);
 
 // The text without the blanks around it and with every "," and "." turned into
