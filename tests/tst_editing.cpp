@@ -211,10 +211,11 @@ void EditingTest::editWorksFromTheWindowAsItBegan()
 
     QDoubleSpinBox *editedField = field(QStringLiteral("doubleSpinBox") + edited);
     const double began = editedField->value();
+    // The window as the knitter sees it before the edit: the field's tab
+    // shown.
+    typing::showTabOf(tabs(), editedField);
     const ObservedWindow before = ObservedWindow::of(window.get());
-    if (keys.isEmpty()) {
-        typing::showTabOf(tabs(), editedField);
-    } else {
+    if (!keys.isEmpty()) {
         typing::selectField(tabs(), editedField);
         keys.simulate(editedField);
     }

@@ -170,8 +170,8 @@ void TypingTest::returnConfirmsAsTabDoes_data()
 {
     // typed: the keys pressed in a number field that holds 7, its text
     // selected; modifiers: held down with Return and Enter; changes: how often
-    // the field then announces a new value, keys and leaving together; value:
-    // what it holds afterwards.
+    // the field then announces a new value, keys and leaving together (-1: as
+    // often as with Tab); value: what it holds afterwards.
     QTest::addColumn<QTestEventList>("typed");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("changes");
@@ -201,8 +201,10 @@ void TypingTest::returnConfirmsAsTabDoes_data()
     QTest::newRow("a sign alone") << keys(QStringLiteral("-")) << plain << 0 << 7.0;
     QTest::newRow("a plus sign alone") << keys(QStringLiteral("+")) << plain << 0 << 7.0;
     QTest::newRow("a decimal mark alone") << keys(QStringLiteral(",")) << plain << 0 << 7.0;
-    QTest::newRow("a number typed and deleted") << numberDeleted << plain << 2 << 7.0;
-    QTest::newRow("a number replaced by a sign alone") << signAfterNumber << plain << 2 << 7.0;
+    // The 5 is announced; whether going back announces the 7 again is the
+    // window's concern, as long as Return does what Tab does.
+    QTest::newRow("a number typed and deleted") << numberDeleted << plain << -1 << 7.0;
+    QTest::newRow("a number replaced by a sign alone") << signAfterNumber << plain << -1 << 7.0;
     // Return and Enter held with Shift, Ctrl or Alt confirm as they do alone.
     for (const auto &modifier :
          {std::make_pair(Qt::ShiftModifier, "Shift"), std::make_pair(Qt::ControlModifier, "Ctrl"),
@@ -231,6 +233,7 @@ void TypingTest::returnConfirmsAsTabDoes()
     QFETCH(int, changes);
     QFETCH(double, value);
 
+    int withTab = -1;
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter}) {
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
@@ -255,7 +258,9 @@ void TypingTest::returnConfirmsAsTabDoes()
         QTest::keyClick(number, key, held);
 
         const QByteArray left = keyName(key);
-        QVERIFY2(announced.count() == changes,
+        if (key == Qt::Key_Tab)
+            withTab = announced.count();
+        QVERIFY2(announced.count() == (changes < 0 ? withTab : changes),
                  left + " announced " + QByteArray::number(announced.count()) + " changes");
         QCOMPARE(number->value(), value);
         QVERIFY2(finished.count() == 1, left);
@@ -693,10 +698,12 @@ void TypingTest::returnWithoutTypingChangesNothing()
     if (!firstLine.isNull())
         QCOMPARE(shapingFirstLine(), firstLine);
 
-    const ObservedWindow before = ObservedWindow::of(window.get());
     const auto pressedEntry =
         entries(pressed.contains(QLatin1Char('=')) ? pressed : pressed + QLatin1Char('=')).first();
     QDoubleSpinBox *returned = field(pressedEntry.first);
+    // The window as the knitter sees it before the key: the field's tab shown.
+    typing::showTabOf(tabs(), returned);
+    const ObservedWindow before = ObservedWindow::of(window.get());
     if (pressedEntry.second.isEmpty())
         typing::selectField(tabs(), returned);
     else

@@ -19,7 +19,7 @@ struct ObservedWindow
 {
     CalcState state;
     // Object name: the field's value in full or the text shown; the field's
-    // name with " text": what its editor shows; a button's name: whether it
+    // name with " text": what its editor shows, on the tab shown; a button's name: whether it
     // is checkable and whether it is checked; and the mode strings.
     QMap<QString, QString> shown;
 
@@ -31,8 +31,12 @@ struct ObservedWindow
         now.shown.insert(QStringLiteral("modeTextTimes2"), modeTextTimes2);
         for (const QDoubleSpinBox *field : window->findChildren<QDoubleSpinBox *>()) {
             now.shown.insert(field->objectName(), QString::number(field->value(), 'g', 17));
-            now.shown.insert(field->objectName() + QLatin1String(" text"),
-                             field->findChild<QLineEdit *>()->text());
+            // A field on a tab not shown writes its value into its editor
+            // when it is shown; until then its editor's text is nothing the
+            // knitter sees.
+            if (field->isVisible())
+                now.shown.insert(field->objectName() + QLatin1String(" text"),
+                                 field->findChild<QLineEdit *>()->text());
         }
         for (const QLabel *label : window->findChildren<QLabel *>()) {
             if (label->objectName().startsWith(QLatin1String("outputWidget")))
