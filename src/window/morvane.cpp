@@ -370,7 +370,7 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
     parts.patternPane = ui->textBrowser_2;
     parts.transitionPane = ui->textBrowser_3;
     parts.chart = ui->Drawwidget;
-    auto *numberFields = new NumberFields(this, this);
+    numberFields = new NumberFields(this, this);
     for (QDoubleSpinBox *field : qAsConst(parts.fields))
         numberFields->add(field);
     // A click on a button ends an edit, even where the button takes no focus.
@@ -384,6 +384,9 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 
 Morvane::~Morvane()
 {
+    // The fields die after the window's own members, which an edit that their
+    // leaving ends would read.
+    delete numberFields;
     delete ui;
 }
 

@@ -109,4 +109,5 @@ private:
     WindowParts parts;
     PaneTexts panes;
     WindowSnapshot editStart;
+    NumberFields *numberFields;
 };

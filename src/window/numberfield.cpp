@@ -134,7 +134,10 @@ void NumberFields::endEdit()
 
 bool NumberFields::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *field = static_cast<QDoubleSpinBox *>(watched);
+    // Null while the field is being destroyed.
+    auto *field = qobject_cast<QDoubleSpinBox *>(watched);
+    if (!field)
+        return false;
     if (event->type() == QEvent::FocusOut) {
         // A context menu of the field takes the focus and gives it back.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
