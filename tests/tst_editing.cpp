@@ -163,7 +163,10 @@ void EditingTest::editWorksFromTheWindowAsItBegan_data()
             "_22=110; _23=90; _24=20; _25=50; _26=40.91", firstLineOf("20", "30"));
     example("row density given after the rows", noGaugePlan + QStringLiteral("; _27=22"), "_21",
             keysOf("30"), 0, "_19=30; _20=10; _22=110; _23=90; _24=20", firstLineOf("20", "30"));
-    // Once the sizes are known, a density works the counts out from them.
+    // Once the sizes are known, a density works the counts out from them: a
+    // density left and then corrected rescales the sizes the first one gave.
+    example("stitch density corrected after it was left", noGaugePlan + QStringLiteral("; _27=2"),
+            "_27", keysOf("22"), 0, "_22=1210; _23=990; _25=550; _26=450");
     const QString densitiesGiven = noGaugePlan + QStringLiteral("; _27=22; _21=30");
     example("stitch density changed after the counts", densitiesGiven, "_27", keysOf("24"), 0,
             "_22=120; _23=98.18; _25=50; _26=40.91; _19=30");
