@@ -61,8 +61,9 @@ def keystroke_section(path):
     runs = aggregates(results)
     context = results["context"]
     field = context.get("heaviest_field", "?")
-    heading(f"1. Keystroke: setValue on {field} (the heaviest chain) with every "
-            "nested slot, text rebuild and repaint")
+    heading(f"1. Keystroke: a key pressed in {field} (the heaviest chain) within an "
+            "edit, with the window put back where the edit began, every nested slot, "
+            "text rebuild and repaint")
 
     def timed(name):
         run = runs.get(name)

@@ -370,12 +370,12 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
     parts.patternPane = ui->textBrowser_2;
     parts.transitionPane = ui->textBrowser_3;
     parts.chart = ui->Drawwidget;
-    numberFields = new NumberFields(this, this);
+    edits = new OneChangePerEdit(this, this);
     for (QDoubleSpinBox *field : qAsConst(parts.fields))
-        numberFields->add(field);
+        setUpNumberField(field, *edits);
     // A click on a button ends an edit, even where the button takes no focus.
     for (QAbstractButton *button : qAsConst(parts.buttons))
-        connect(button, &QAbstractButton::clicked, numberFields, &NumberFields::endEdit);
+        connect(button, &QAbstractButton::clicked, edits, &OneChangePerEdit::endEdit);
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();
@@ -386,7 +386,7 @@ Morvane::~Morvane()
 {
     // The fields die after the window's own members, which an edit that their
     // leaving ends would read.
-    delete numberFields;
+    delete edits;
     delete ui;
 }
 

@@ -109,5 +109,5 @@ private:
     WindowParts parts;
     PaneTexts panes;
     WindowSnapshot editStart;
-    NumberFields *numberFields;
+    OneChangePerEdit *edits;
 };

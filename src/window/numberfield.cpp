@@ -90,36 +90,34 @@ bool isInput(const QEvent *event)
 // Marks the handling of one input event of a field, for as long as it lives.
 // Input nested in other input (a key within a context menu's own loop) belongs
 // to the outer one.
-class NumberFields::Input
+class OneChangePerEdit::Input
 {
 public:
-    Input(NumberFields &fields, QDoubleSpinBox *field) : m_fields(fields), m_outer(fields.m_input)
+    Input(OneChangePerEdit &edits, QDoubleSpinBox *field) : m_edits(edits), m_outer(edits.m_input)
     {
         if (!m_outer)
-            m_fields.inputBegins(field);
+            m_edits.inputBegins(field);
     }
     ~Input()
     {
         if (!m_outer)
-            m_fields.inputEnds();
+            m_edits.inputEnds();
     }
     Input(const Input &) = delete;
     Input &operator=(const Input &) = delete;
 
 private:
-    NumberFields &m_fields;
+    OneChangePerEdit &m_edits;
     QDoubleSpinBox *m_outer;
 };
 
-NumberFields::NumberFields(EditedWindow *window, QObject *parent)
+OneChangePerEdit::OneChangePerEdit(EditedWindow *window, QObject *parent)
     : QObject(parent), m_window(window)
 {
 }
 
-void NumberFields::add(QDoubleSpinBox *field)
+void OneChangePerEdit::watch(QDoubleSpinBox *field)
 {
-    // The editor is the field's own; its validator decides what text it takes.
-    editorOf(field)->setValidator(new EitherDecimalMarkValidator(field));
     // The keys reach the field itself: its editor passes the focus on to it.
     field->installEventFilter(this);
     // A field announces a new number first as text, then as valueChanged(double),
@@ -127,12 +125,12 @@ void NumberFields::add(QDoubleSpinBox *field)
     connect(field, &QDoubleSpinBox::textChanged, this, [this, field] { aboutToAnnounce(field); });
 }
 
-void NumberFields::endEdit()
+void OneChangePerEdit::endEdit()
 {
     m_edited = nullptr;
 }
 
-bool NumberFields::eventFilter(QObject *watched, QEvent *event)
+bool OneChangePerEdit::eventFilter(QObject *watched, QEvent *event)
 {
     // Null while the field is being destroyed.
     auto *field = qobject_cast<QDoubleSpinBox *>(watched);
@@ -161,7 +159,7 @@ bool NumberFields::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void NumberFields::inputBegins(QDoubleSpinBox *field)
+void OneChangePerEdit::inputBegins(QDoubleSpinBox *field)
 {
     // Keys that reach another field end an edit open elsewhere.
     if (m_edited && m_edited != field)
@@ -172,14 +170,14 @@ void NumberFields::inputBegins(QDoubleSpinBox *field)
 }
 
 // Where an edit that the input begins goes back to.
-void NumberFields::keepStart(QDoubleSpinBox *field)
+void OneChangePerEdit::keepStart(QDoubleSpinBox *field)
 {
     if (m_window)
         m_window->keepEditStart();
     m_inputStartValue = field->value();
 }
 
-void NumberFields::inputEnds()
+void OneChangePerEdit::inputEnds()
 {
     // The edit came back to the number it began with: whatever the change's
     // slots set is undone.
@@ -191,7 +189,7 @@ void NumberFields::inputEnds()
 
 // Runs before the field's valueChanged(double), whose slot works the new
 // number out.
-void NumberFields::aboutToAnnounce(QDoubleSpinBox *field)
+void OneChangePerEdit::aboutToAnnounce(QDoubleSpinBox *field)
 {
     if (m_changing)
         return; // set by the slots of the change being worked out
@@ -212,7 +210,7 @@ void NumberFields::aboutToAnnounce(QDoubleSpinBox *field)
 }
 
 // Return or Enter: the field is left where it is, as Tab leaves it.
-void NumberFields::confirm(QDoubleSpinBox *field, QEvent *event)
+void OneChangePerEdit::confirm(QDoubleSpinBox *field, QEvent *event)
 {
     leave(field);
     keepStart(field);
@@ -231,7 +229,7 @@ void NumberFields::confirm(QDoubleSpinBox *field, QEvent *event)
     field->selectAll();
 }
 
-void NumberFields::leave(QDoubleSpinBox *field)
+void OneChangePerEdit::leave(QDoubleSpinBox *field)
 {
     if (field != m_edited)
         return;
@@ -240,7 +238,7 @@ void NumberFields::leave(QDoubleSpinBox *field)
     endEdit();
 }
 
-void NumberFields::backToStart(QDoubleSpinBox *field, Text text)
+void OneChangePerEdit::backToStart(QDoubleSpinBox *field, Text text)
 {
     if (m_window)
         m_window->backToEditStart(field);
@@ -250,9 +248,16 @@ void NumberFields::backToStart(QDoubleSpinBox *field, Text text)
         setQuietly(field, m_startValue);
 }
 
+void setUpNumberField(QDoubleSpinBox *field, OneChangePerEdit &edits)
+{
+    // The editor is the field's own; its validator decides what text it takes.
+    editorOf(field)->setValidator(new EitherDecimalMarkValidator(field));
+    edits.watch(field);
+}
+
 void setUpNumberField(QDoubleSpinBox *field)
 {
-    (new NumberFields(nullptr, field))->add(field);
+    setUpNumberField(field, *new OneChangePerEdit(nullptr, field));
 }
 
 std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar groupSeparator)

@@ -24,35 +24,30 @@ protected:
     ~EditedWindow() = default;
 };
 
-// A window's number fields, which differ from a QDoubleSpinBox in three ways:
-// - Either "," or "." is the decimal mark, in any locale, and a group
-//   separator is never read: a typed or pasted mark becomes the field's own
-//   decimal mark, blanks around the number are dropped, and text with a group
-//   separator or a blank inside is refused. The field shows its value as
-//   before.
-// - One edit is one change. An edit begins with the first keystroke, paste,
-//   arrow key, wheel turn or click on the field's arrows that changes the
-//   field's number, and ends when the field is left (Tab, Return or Enter, a
-//   click elsewhere, the window losing the focus) or when a number is set
-//   into a field from code. Each change within an edit is worked out from the
-//   window as it was when the edit began, with the number the field now
-//   shows: a number typed key by key gives what the same number pasted gives,
-//   and an edit that ends with the number it began with leaves the window as
-//   it was. A field left with no digit in it (emptied, a sign or a decimal
-//   mark alone) goes back to the number it held when the edit began.
-// - Return, and Enter on the keypad, with or without Shift, Ctrl or Alt,
-//   confirm what the field shows, as Tab does: when the text gives another
-//   value, valueChanged runs once with it; when it does not, nothing runs.
-//   The field's text then shows its value, selected, so the next number typed
-//   replaces it.
-class NumberFields : public QObject
+// One edit of a number field is one change. An edit begins with the first
+// keystroke, paste, arrow key, wheel turn or click on the field's arrows that
+// changes the field's number, and ends when the field is left (Tab, Return or
+// Enter, a click elsewhere, the window losing the focus) or when a number is
+// set into a field from code. Each change within an edit is worked out from
+// the window as it was when the edit began, with the number the field now
+// shows: a number typed key by key gives what the same number pasted gives,
+// and an edit that ends with the number it began with leaves the window as it
+// was. A field left with no digit in it (emptied, a sign or a decimal mark
+// alone) goes back to the number it held when the edit began.
+//
+// Return, and Enter on the keypad, with or without Shift, Ctrl or Alt, leave
+// the field where it is and confirm what it shows, as Tab does: when the text
+// gives another value, valueChanged runs once with it; when it does not,
+// nothing runs. The field's text then shows its value, selected, so that the
+// next number typed replaces it.
+class OneChangePerEdit : public QObject
 {
 public:
     // window may be null: a field on its own, with nothing else to go back.
-    explicit NumberFields(EditedWindow *window, QObject *parent = nullptr);
+    explicit OneChangePerEdit(EditedWindow *window, QObject *parent = nullptr);
 
-    // Makes field one of these number fields.
-    void add(QDoubleSpinBox *field);
+    // Takes field's edits in hand.
+    void watch(QDoubleSpinBox *field);
 
     // The open edit ends where it stands: a click elsewhere in the window.
     void endEdit();
@@ -88,8 +83,19 @@ private:
     bool m_backAtStart = false;
 };
 
-// Makes a lone QDoubleSpinBox a number field, with nothing around it to go
-// back: the field's own value goes back to where its edit began.
+// Makes a QDoubleSpinBox one of the window's number fields, which differ from
+// it in two ways:
+// - Either "," or "." is the decimal mark, in any locale, and a group
+//   separator is never read: a typed or pasted mark becomes the field's own
+//   decimal mark, blanks around the number are dropped, and text with a group
+//   separator or a blank inside is refused. The field shows its value as
+//   before.
+// - Its edits are in the hands of edits: each is one change, and Return
+//   confirms as Tab does.
+void setUpNumberField(QDoubleSpinBox *field, OneChangePerEdit &edits);
+
+// The same for a lone QDoubleSpinBox, with nothing around it to go back: the
+// field's own value goes back to where its edit began.
 void setUpNumberField(QDoubleSpinBox *field);
 
 // The text without the blanks around it and with every "," and "." turned into
