@@ -103,6 +103,7 @@ private:
     void typeIntoField();
     QString typeNumberIntoField();
     QStringList returnWithoutTyping();
+    QStringList retypeShownNumber();
     void clickButton();
     void switchTab();
     void resizeWindow();
@@ -110,6 +111,7 @@ private:
     void renderChart();
 
     void showTabOf(QWidget *widget);
+    QDoubleSpinBox *focusFieldOfShownTab(const char *what);
     void note(const QString &action);
     QString randomTypedText();
     QString randomNumberText(const QDoubleSpinBox *field);
@@ -348,10 +350,13 @@ QString SoakTest::typeNumberIntoField()
     return typing::typeNumber(m_tabs, field, text, withReturn ? Qt::Key_Return : Qt::Key_Tab);
 }
 
-// Return, or Enter on the keypad, in a number field of the tab shown, nothing
-// typed: it confirms what the field shows and changes nothing. Returns what it
-// changed all the same.
-QStringList SoakTest::returnWithoutTyping()
+// A number field of the tab shown, in the focus, with the window as the
+// knitter then finds it: an edit that an earlier action left open in another
+// field, typed into without the focus, ends at the first key that reaches
+// this one; what earlier actions typed into the fields and left there is
+// taken, and shown as the fields show their numbers, as leaving them would
+// take it. Null, noted, where the tab has no number field.
+QDoubleSpinBox *SoakTest::focusFieldOfShownTab(const char *what)
 {
     QList<QDoubleSpinBox *> onTab;
     for (QDoubleSpinBox *field : qAsConst(m_fields)) {
@@ -359,21 +364,30 @@ QStringList SoakTest::returnWithoutTyping()
             onTab << field;
     }
     if (onTab.isEmpty()) {
-        note(QStringLiteral("no number field to press Return in on tab %1")
+        note(QStringLiteral("no number field for %1 on tab %2")
+                 .arg(QLatin1String(what))
                  .arg(m_tabs->currentIndex()));
-        return {};
+        return nullptr;
     }
     QDoubleSpinBox *field = onTab[below(onTab.size())];
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_Shift);
+    for (QDoubleSpinBox *typedInto : qAsConst(m_fields))
+        typedInto->interpretText();
+    return field;
+}
+
+// Return, or Enter on the keypad, in a number field of the tab shown, nothing
+// typed: it confirms what the field shows and changes nothing. Returns what it
+// changed all the same.
+QStringList SoakTest::returnWithoutTyping()
+{
+    QDoubleSpinBox *field = focusFieldOfShownTab("Return");
+    if (!field)
+        return {};
     const bool enter = chance(25);
     note(QStringLiteral("%1 in %2, nothing typed")
              .arg(QLatin1String(enter ? "Enter" : "Return"), field->objectName()));
-    field->setFocus(Qt::TabFocusReason);
-    // An edit that an earlier action left open in another field, typed into
-    // without the focus, ends at the first key that reaches this one; what an
-    // earlier action typed into this field and left there is taken, as
-    // leaving the field would take it.
-    QTest::keyClick(field, Qt::Key_Shift);
-    field->interpretText();
     const ObservedWindow before = ObservedWindow::of(m_window.get());
     QTest::keyClick(field, enter ? Qt::Key_Enter : Qt::Key_Return,
                     enter ? Qt::KeypadModifier : Qt::NoModifier);
@@ -381,6 +395,33 @@ QStringList SoakTest::returnWithoutTyping()
     if (after == before)
         return {};
     return QStringList(QStringLiteral("a Return with nothing typed changed:"))
+           << after.differences(before);
+}
+
+// The number a field of the tab shown holds, typed again over it key by key
+// and left with Tab or Return: one edit that ends with the number it began
+// with changes nothing, whatever the keystrokes on the way set off. Returns
+// what it changed all the same.
+QStringList SoakTest::retypeShownNumber()
+{
+    QDoubleSpinBox *field = focusFieldOfShownTab("typing a number again");
+    if (!field)
+        return {};
+    const QString shown = field->textFromValue(field->value());
+    const bool withReturn = chance(50);
+    note(QStringLiteral("typed %1 again into %2, then %3")
+             .arg(shown, field->objectName(), QLatin1String(withReturn ? "Return" : "Tab")));
+    const ObservedWindow before = ObservedWindow::of(m_window.get());
+    typing::typeInto(m_tabs, field, shown);
+    typing::leave(field, withReturn ? Qt::Key_Return : Qt::Key_Tab);
+    // The window as the knitter then sees it: the chart painted again, which
+    // works its distribution out and says whether every-second-row spacing
+    // can be chosen.
+    QCoreApplication::processEvents();
+    const ObservedWindow after = ObservedWindow::of(m_window.get());
+    if (after == before)
+        return {};
+    return QStringList(QStringLiteral("the number a field holds typed again changed:"))
            << after.differences(before);
 }
 
@@ -599,8 +640,10 @@ void SoakTest::randomSessionKeepsInvariants()
         const int pick = below(100);
         if (pick < 25)
             setFieldValue();
-        else if (pick < 45)
+        else if (pick < 42)
             typeIntoField();
+        else if (pick < 45)
+            actionProblems = retypeShownNumber();
         else if (pick < 50)
             actionProblems = returnWithoutTyping();
         else if (pick < 60)
