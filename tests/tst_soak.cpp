@@ -112,6 +112,7 @@ private:
 
     void showTabOf(QWidget *widget);
     QDoubleSpinBox *focusFieldOfShownTab(const char *what);
+    template <typename Action> QStringList changesOf(const char *what, Action action);
     void note(const QString &action);
     QString randomTypedText();
     QString randomNumberText(const QDoubleSpinBox *field);
@@ -388,14 +389,10 @@ QStringList SoakTest::returnWithoutTyping()
     const bool enter = chance(25);
     note(QStringLiteral("%1 in %2, nothing typed")
              .arg(QLatin1String(enter ? "Enter" : "Return"), field->objectName()));
-    const ObservedWindow before = ObservedWindow::of(m_window.get());
-    QTest::keyClick(field, enter ? Qt::Key_Enter : Qt::Key_Return,
-                    enter ? Qt::KeypadModifier : Qt::NoModifier);
-    const ObservedWindow after = ObservedWindow::of(m_window.get());
-    if (after == before)
-        return {};
-    return QStringList(QStringLiteral("a Return with nothing typed changed:"))
-           << after.differences(before);
+    return changesOf("a Return with nothing typed", [&] {
+        QTest::keyClick(field, enter ? Qt::Key_Enter : Qt::Key_Return,
+                        enter ? Qt::KeypadModifier : Qt::NoModifier);
+    });
 }
 
 // The number a field of the tab shown holds, typed again over it key by key
@@ -411,17 +408,26 @@ QStringList SoakTest::retypeShownNumber()
     const bool withReturn = chance(50);
     note(QStringLiteral("typed %1 again into %2, then %3")
              .arg(shown, field->objectName(), QLatin1String(withReturn ? "Return" : "Tab")));
+    return changesOf("the number a field holds typed again", [&] {
+        typing::typeInto(m_tabs, field, shown);
+        typing::leave(field, withReturn ? Qt::Key_Return : Qt::Key_Tab);
+        // The window as the knitter then sees it: the chart painted again,
+        // which works its distribution out and says whether every-second-row
+        // spacing can be chosen.
+        QCoreApplication::processEvents();
+    });
+}
+
+// What an action that must change nothing changed all the same: a line that
+// names it, then the differences; nothing when the window is as it was.
+template <typename Action> QStringList SoakTest::changesOf(const char *what, Action action)
+{
     const ObservedWindow before = ObservedWindow::of(m_window.get());
-    typing::typeInto(m_tabs, field, shown);
-    typing::leave(field, withReturn ? Qt::Key_Return : Qt::Key_Tab);
-    // The window as the knitter then sees it: the chart painted again, which
-    // works its distribution out and says whether every-second-row spacing
-    // can be chosen.
-    QCoreApplication::processEvents();
+    action();
     const ObservedWindow after = ObservedWindow::of(m_window.get());
     if (after == before)
         return {};
-    return QStringList(QStringLiteral("the number a field holds typed again changed:"))
+    return QStringList(QLatin1String(what) + QLatin1String(" changed:"))
            << after.differences(before);
 }
 

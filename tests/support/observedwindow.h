@@ -1,9 +1,10 @@
 #pragma once
 
 // Everything the window holds and shows at one moment: the calculation state
-// with its three mode strings, the value and the text of every number field, the text of every
-// output field and result pane, and whether each button is checkable and checked. Two moments
-// compare with ==, and differences() says what changed between them.
+// with its three mode strings, the value and the text of every number field,
+// the text of every output field and result pane, and whether each button is
+// checkable and checked. Two moments compare with ==, and differences() says
+// what changed between them.
 
 #include "core/calcstate.h"
 
@@ -19,8 +20,9 @@ struct ObservedWindow
 {
     CalcState state;
     // Object name: the field's value in full or the text shown; the field's
-    // name with " text": what its editor shows, on the tab shown; a button's name: whether it
-    // is checkable and whether it is checked; and the mode strings.
+    // name with " text": what its editor shows, on the tab shown; a button's
+    // name: whether it is checkable and whether it is checked; and the mode
+    // strings.
     QMap<QString, QString> shown;
 
     static ObservedWindow of(const QWidget *window)
