@@ -411,19 +411,20 @@ QStringList SoakTest::retypeShownNumber()
     return changesOf("the number a field holds typed again", [&] {
         typing::typeInto(m_tabs, field, shown);
         typing::leave(field, withReturn ? Qt::Key_Return : Qt::Key_Tab);
-        // The window as the knitter then sees it: the chart painted again,
-        // which works its distribution out and says whether every-second-row
-        // spacing can be chosen.
-        QCoreApplication::processEvents();
     });
 }
 
 // What an action that must change nothing changed all the same: a line that
-// names it, then the differences; nothing when the window is as it was.
+// names it, then the differences; nothing when the window is as it was. The
+// window is taken as the knitter sees it, before and after: the chart painted,
+// which works its distribution out and says whether every-second-row spacing
+// can be chosen.
 template <typename Action> QStringList SoakTest::changesOf(const char *what, Action action)
 {
+    QCoreApplication::processEvents();
     const ObservedWindow before = ObservedWindow::of(m_window.get());
     action();
+    QCoreApplication::processEvents();
     const ObservedWindow after = ObservedWindow::of(m_window.get());
     if (after == before)
         return {};

@@ -724,11 +724,13 @@ void TypingTest::arrowKeyStepsToWhatTheFieldShows_data()
     QTest::newRow("change") << "_24";
     QTest::newRow("start size") << "_25";
     QTest::newRow("stitch density base") << "_29";
+    QTest::newRow("chart rows") << "_30";
 }
 
-// State: 7.78 typed into a field of the shaping tab, with a gauge set. Action:
-// the Up arrow key. Expected: the state holds 8.78 as the field shows it, not
-// 7.78 + 1 with the noise of binary fractions (8.780000000000001).
+// State: 7.78 typed into a field of the shaping or chart tab, with a gauge
+// set. Action: the Up arrow key, then Return. Expected: the field and the
+// state hold 8.78 as the field shows it, not 7.78 + 1 with the noise of binary
+// fractions (8.780000000000001), and Return changes neither.
 void TypingTest::arrowKeyStepsToWhatTheFieldShows()
 {
     QFETCH(QString, name);
@@ -743,8 +745,14 @@ void TypingTest::arrowKeyStepsToWhatTheFieldShows()
     QTest::keyClick(stepped, Qt::Key_Up);
     QCOMPARE(typing::editorText(stepped), typing::shownAsTyped(stepped, QStringLiteral("8.78")));
     // QCOMPARE would take the noise for equal.
-    const double state = calc.*typing::stateOfField().value(stepped->objectName());
-    QVERIFY2(state == 8.78, qPrintable(QString::number(state, 'g', 17)));
+    const auto holdsShown = [&] {
+        const double state = calc.*typing::stateOfField().value(stepped->objectName());
+        QVERIFY2(stepped->value() == 8.78, qPrintable(QString::number(stepped->value(), 'g', 17)));
+        QVERIFY2(state == 8.78, qPrintable(QString::number(state, 'g', 17)));
+    };
+    holdsShown();
+    QTest::keyClick(stepped, Qt::Key_Return);
+    holdsShown();
 }
 
 // A random gauge and a random plan (the rows or their length, each count or

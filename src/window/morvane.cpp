@@ -318,9 +318,9 @@ constexpr ShownValue shownValues[] = {
 // Stores the value of a shaping field's slot: a measurement in full, a count
 // as its field shows it.
 //
-// The slot's value is taken as its field shows it: a step of the arrow keys
-// adds the step to the field's value as it is, with the noise of binary
-// fractions (7.78 + 1 is 8.780000000000001).
+// The slot's value is taken as its field shows it. A number field announces
+// the number it shows, also after a step of its arrows; a value that reaches
+// the slot another way is rounded here as the field would round it.
 //
 // A measurement's slot that runs with its field's rounding of the measurement
 // the state holds (a size its count has set, a density the sample gives)

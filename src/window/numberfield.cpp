@@ -60,6 +60,18 @@ void setQuietly(QDoubleSpinBox *field, double value)
     field->setValue(value);
 }
 
+// A step of the arrow keys, the wheel or the field's arrows adds the step to
+// the value with the noise of binary fractions (1.92 - 1 is
+// 0.9199999999999999), which the field shows rounded. The field takes the
+// number it shows, quietly; a value typed or set already is that number, and
+// its text is left as it is.
+void takeShownNumber(QDoubleSpinBox *field)
+{
+    const double shown = QString::number(field->value(), 'f', field->decimals()).toDouble();
+    if (shown != field->value())
+        setQuietly(field, shown);
+}
+
 bool isReturn(const QEvent *event)
 {
     const int key = static_cast<const QKeyEvent *>(event)->key();
@@ -191,6 +203,8 @@ void OneChangePerEdit::inputEnds()
 // number out.
 void OneChangePerEdit::aboutToAnnounce(QDoubleSpinBox *field)
 {
+    // The value that valueChanged(double) then carries is read afterwards.
+    takeShownNumber(field);
     if (m_changing)
         return; // set by the slots of the change being worked out
     if (field != m_input) {
