@@ -360,11 +360,9 @@ int flipped(int toggle)
 Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
 {
     ui->setupUi(this);
+    // Every widget of its kind that the form made, whatever its name.
     parts.fields = findChildren<QDoubleSpinBox *>();
-    for (QLabel *label : findChildren<QLabel *>()) {
-        if (label->objectName().startsWith(QLatin1String("outputWidget")))
-            parts.outputs << label;
-    }
+    parts.labels = findChildren<QLabel *>();
     parts.buttons = findChildren<QAbstractButton *>();
     parts.shapingPane = ui->textBrowser;
     parts.patternPane = ui->textBrowser_2;
@@ -373,9 +371,10 @@ Morvane::Morvane(QWidget *parent) : QMainWindow(parent), ui(new Ui_Morvane)
     edits = new OneChangePerEdit(this, this);
     for (QDoubleSpinBox *field : qAsConst(parts.fields))
         setUpNumberField(field, *edits);
-    // A click on a button ends an edit, even where the button takes no focus.
+    // A button pressed ends an edit, even where the button takes no focus,
+    // before the button's own slot works from the window.
     for (QAbstractButton *button : qAsConst(parts.buttons))
-        connect(button, &QAbstractButton::clicked, edits, &OneChangePerEdit::endEdit);
+        connect(button, &QAbstractButton::pressed, edits, [this] { edits->finishEdit(); });
     resetCalculationState();
     ui->radioButton->setChecked(true);
     ui->textBrowser->clear();
@@ -402,9 +401,9 @@ void Morvane::keepEditStart()
     editStart.take(parts, panes);
 }
 
-void Morvane::backToEditStart(const QDoubleSpinBox *edited)
+void Morvane::backToEditStart(const QDoubleSpinBox *kept)
 {
-    editStart.restore(parts, panes, edited);
+    editStart.restore(parts, panes, kept);
 }
 
 void Morvane::showShapingText()

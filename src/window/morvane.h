@@ -95,7 +95,7 @@ private slots:
 private:
     // Where an edit of a number field goes back to.
     void keepEditStart() override;
-    void backToEditStart(const QDoubleSpinBox *edited) override;
+    void backToEditStart(const QDoubleSpinBox *kept) override;
 
     template <typename Updates>
     void shapingFieldChanged(double value, int id, const Updates &updates);

@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -78,11 +79,28 @@ bool isReturn(const QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// The field that an event of `watched` belongs to: the field itself or the
+// field whose editor it is. Null while the field is being destroyed.
+QDoubleSpinBox *fieldOf(QObject *watched)
+{
+    if (auto *field = qobject_cast<QDoubleSpinBox *>(watched))
+        return field;
+    return qobject_cast<QLineEdit *>(watched) ? qobject_cast<QDoubleSpinBox *>(watched->parent())
+                                              : nullptr;
+}
+
 // The events by which a knitter changes a field's number: keys (paste and
 // undo among them), the wheel, clicks on the arrows and the timer that
-// repeats an arrow held down, the editor's context menu, input methods.
-bool isInput(const QEvent *event)
+// repeats an arrow held down, the editor's context menu, input methods; and
+// the middle button released over the editor, which pastes the selection
+// where the platform has one. The editor's other events reach the field or
+// change no number.
+bool isInput(const QObject *watched, const QDoubleSpinBox *field, const QEvent *event)
 {
+    if (watched != field) {
+        return event->type() == QEvent::MouseButtonRelease &&
+               static_cast<const QMouseEvent *>(event)->button() == Qt::MiddleButton;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::Wheel:
@@ -131,30 +149,49 @@ OneChangePerEdit::OneChangePerEdit(EditedWindow *window, QObject *parent)
 void OneChangePerEdit::watch(QDoubleSpinBox *field)
 {
     // The keys reach the field itself: its editor passes the focus on to it.
+    // The mouse over the text reaches the editor.
     field->installEventFilter(this);
+    editorOf(field)->installEventFilter(this);
     // A field announces a new number first as text, then as valueChanged(double),
     // whose slot does the work.
     connect(field, &QDoubleSpinBox::textChanged, this, [this, field] { aboutToAnnounce(field); });
 }
 
-void OneChangePerEdit::endEdit()
+void OneChangePerEdit::finishEdit(const QDoubleSpinBox *settingFromCode)
 {
+    QDoubleSpinBox *const field = m_edited;
     m_edited = nullptr;
+    if (!field || !holdsNoDigit(field))
+        return;
+    // The field being set keeps its new number; the edited field then shows
+    // the number it began with, also where it held it all along.
+    if (m_window)
+        m_window->backToEditStart(settingFromCode ? settingFromCode : field);
+    setQuietly(field, m_startValue);
 }
 
 bool OneChangePerEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    // Null while the field is being destroyed.
-    auto *field = qobject_cast<QDoubleSpinBox *>(watched);
+    QDoubleSpinBox *const field = fieldOf(watched);
     if (!field)
         return false;
-    if (event->type() == QEvent::FocusOut) {
+    switch (event->type()) {
+    case QEvent::FocusOut:
         // A context menu of the field takes the focus and gives it back.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-            leave(field);
+        if (field == m_edited &&
+            static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            finishEdit();
         return false;
+    case QEvent::Hide:
+        // Hidden with its tab, before it loses the focus: the field's own
+        // handling of its hiding would take the last number typed instead.
+        if (field == m_edited && watched == field)
+            finishEdit();
+        return false;
+    default:
+        break;
     }
-    if (!isInput(event))
+    if (!isInput(watched, field, event))
         return false;
     // Timers of other fields (their held arrows, their styles' animations)
     // leave an edit alone.
@@ -165,17 +202,17 @@ bool OneChangePerEdit::eventFilter(QObject *watched, QEvent *event)
         confirm(field, event);
         return true;
     }
-    // The field's own event handling, reached through QObject, where it is
-    // public; the event filters are not run again.
-    static_cast<QObject *>(field)->event(event);
+    // The field's (or its editor's) own event handling, reached through
+    // QObject, where it is public; the event filters are not run again.
+    watched->event(event);
     return true;
 }
 
 void OneChangePerEdit::inputBegins(QDoubleSpinBox *field)
 {
-    // Keys that reach another field end an edit open elsewhere.
+    // Input that reaches another field ends an edit open elsewhere.
     if (m_edited && m_edited != field)
-        leave(m_edited);
+        finishEdit();
     if (!m_edited)
         keepStart(field);
     m_input = field;
@@ -194,7 +231,7 @@ void OneChangePerEdit::inputEnds()
     // The edit came back to the number it began with: whatever the change's
     // slots set is undone.
     if (m_changing && m_backAtStart && m_edited)
-        backToStart(m_edited, KeepText);
+        backToStart(m_edited);
     m_changing = false;
     m_input = nullptr;
 }
@@ -208,8 +245,9 @@ void OneChangePerEdit::aboutToAnnounce(QDoubleSpinBox *field)
     if (m_changing)
         return; // set by the slots of the change being worked out
     if (field != m_input) {
-        // Set from code: a change of its own, from the window as it is.
-        endEdit();
+        // Set from code: a change of its own, from the window as it is once
+        // the open edit is over.
+        finishEdit(field);
         return;
     }
     if (m_edited) {
@@ -226,7 +264,7 @@ void OneChangePerEdit::aboutToAnnounce(QDoubleSpinBox *field)
 // Return or Enter: the field is left where it is, as Tab leaves it.
 void OneChangePerEdit::confirm(QDoubleSpinBox *field, QEvent *event)
 {
-    leave(field);
+    finishEdit();
     keepStart(field);
     // A spin box that tracks the keys announces its value again on Return
     // even when the value stays: every slot would run again with a value the
@@ -237,28 +275,19 @@ void OneChangePerEdit::confirm(QDoubleSpinBox *field, QEvent *event)
     field->setKeyboardTracking(false);
     static_cast<QObject *>(field)->event(event);
     field->setKeyboardTracking(true);
-    endEdit();
+    finishEdit();
     // "5." shows as 5 does.
     setQuietly(field, field->value());
     field->selectAll();
 }
 
-void OneChangePerEdit::leave(QDoubleSpinBox *field)
-{
-    if (field != m_edited)
-        return;
-    if (holdsNoDigit(field))
-        backToStart(field, ShowStartValue);
-    endEdit();
-}
-
-void OneChangePerEdit::backToStart(QDoubleSpinBox *field, Text text)
+void OneChangePerEdit::backToStart(QDoubleSpinBox *field)
 {
     if (m_window)
         m_window->backToEditStart(field);
     // The text being typed stays, unless the field's own slots set the field
     // on the way.
-    if (text == ShowStartValue || field->value() != m_startValue)
+    if (field->value() != m_startValue)
         setQuietly(field, m_startValue);
 }
 

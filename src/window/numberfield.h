@@ -16,24 +16,27 @@ public:
     // Keeps the window as it is now: where an edit that begins now goes back
     // to.
     virtual void keepEditStart() = 0;
-    // Puts the window back as it was kept, running no slot; `edited` keeps
-    // the number it shows.
-    virtual void backToEditStart(const QDoubleSpinBox *edited) = 0;
+    // Puts the window back as it was kept, running no slot; `kept` keeps the
+    // number it holds.
+    virtual void backToEditStart(const QDoubleSpinBox *kept) = 0;
 
 protected:
     ~EditedWindow() = default;
 };
 
 // One edit of a number field is one change. An edit begins with the first
-// keystroke, paste, arrow key, wheel turn or click on the field's arrows that
-// changes the field's number, and ends when the field is left (Tab, Return or
-// Enter, a click elsewhere, the window losing the focus) or when a number is
-// set into a field from code. Each change within an edit is worked out from
-// the window as it was when the edit began, with the number the field now
-// shows: a number typed key by key gives what the same number pasted gives,
-// and an edit that ends with the number it began with leaves the window as it
-// was. A field left with no digit in it (emptied, a sign or a decimal mark
-// alone) goes back to the number it held when the edit began.
+// keystroke, paste (from the keys, the context menu or the middle button),
+// arrow key, wheel turn, click on the field's arrows or input-method text
+// that changes the field's number. It ends when the field is left (Tab,
+// Return or Enter, the focus going to another widget or window, the field
+// hidden with its tab), when a button is pressed, when input reaches another
+// field or when a number is set into a field from code. Each change within an
+// edit is worked out from the window as it was when the edit began, with the
+// number the field now shows: a number typed key by key gives what the same
+// number pasted gives, and an edit that ends with the number it began with
+// leaves the window as it was. However it ends, a field left with no digit in
+// it (emptied, a sign or a decimal mark alone) goes back to the number it held
+// when the edit began, and the window with it.
 //
 // Return, and Enter on the keypad, with or without Shift, Ctrl or Alt, leave
 // the field where it is and confirm what it shows, as Tab does: when the text
@@ -49,8 +52,11 @@ public:
     // Takes field's edits in hand.
     void watch(QDoubleSpinBox *field);
 
-    // The open edit ends where it stands: a click elsewhere in the window.
-    void endEdit();
+    // Every way an edit ends comes here: a field left with no digit in it
+    // goes back to where its edit began, the window with it, and the edit is
+    // over. `settingFromCode`, a field whose number code has just set and is
+    // about to announce, keeps that number.
+    void finishEdit(const QDoubleSpinBox *settingFromCode = nullptr);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,10 +69,8 @@ private:
     void inputEnds();
     void aboutToAnnounce(QDoubleSpinBox *field);
     void confirm(QDoubleSpinBox *field, QEvent *event);
-    void leave(QDoubleSpinBox *field);
     // Puts the window back where the edit began, with the field's number.
-    enum Text { KeepText, ShowStartValue };
-    void backToStart(QDoubleSpinBox *field, Text text);
+    void backToStart(QDoubleSpinBox *field);
 
     EditedWindow *m_window;
     // The field being edited and the number it held when its edit began;

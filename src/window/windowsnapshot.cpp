@@ -35,9 +35,9 @@ void WindowSnapshot::take(const WindowParts &parts, const PaneTexts &panes)
     m_values.resize(parts.fields.size());
     for (int i = 0; i < parts.fields.size(); ++i)
         m_values[i] = parts.fields[i]->value();
-    m_outputs.clear();
-    for (const QLabel *output : parts.outputs)
-        m_outputs << output->text();
+    m_labels.clear();
+    for (const QLabel *label : parts.labels)
+        m_labels << label->text();
     m_buttons.resize(parts.buttons.size());
     for (int i = 0; i < parts.buttons.size(); ++i)
         m_buttons[i] = stateOf(parts.buttons[i]);
@@ -58,9 +58,9 @@ void WindowSnapshot::restore(const WindowParts &parts, PaneTexts &panes,
             field->setValue(m_values[i]);
         }
     }
-    for (int i = 0; i < parts.outputs.size(); ++i) {
-        if (parts.outputs[i]->text() != m_outputs[i])
-            parts.outputs[i]->setText(m_outputs[i]);
+    for (int i = 0; i < parts.labels.size(); ++i) {
+        if (parts.labels[i]->text() != m_labels[i])
+            parts.labels[i]->setText(m_labels[i]);
     }
     for (int i = 0; i < parts.buttons.size(); ++i) {
         QAbstractButton *button = parts.buttons[i];

@@ -2,8 +2,8 @@
 
 // Everything the window holds and shows at one moment: the calculation state
 // with its three mode strings, the value and the text of every number field,
-// the text of every output field and result pane, and whether each button is
-// checkable and checked. Two moments compare with ==, and differences() says
+// the text of every label (the output fields among them) and result pane, and
+// whether each button is checkable and checked. Two moments compare with ==, and differences() says
 // what changed between them.
 
 #include "core/calcstate.h"
@@ -40,10 +40,9 @@ struct ObservedWindow
                 now.shown.insert(field->objectName() + QLatin1String(" text"),
                                  field->findChild<QLineEdit *>()->text());
         }
-        for (const QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->objectName().startsWith(QLatin1String("outputWidget")))
-                now.shown.insert(label->objectName(), label->text());
-        }
+        // Every label, whatever its name: an output field renamed still counts.
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            now.shown.insert(label->objectName(), label->text());
         for (const QTextBrowser *pane : window->findChildren<QTextBrowser *>())
             now.shown.insert(pane->objectName(), pane->toPlainText());
         // A button that is not checkable counts too: a change that made it

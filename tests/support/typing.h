@@ -198,13 +198,20 @@ inline const QHash<QString, double CalcState::*> &stateOfField()
 }
 
 // Types a number into a field, key by key (or pastes it), and leaves it.
-// Returns what then differs from what was typed, in the field's editor before
-// leaving it, in the field's value and in its state value; an empty text when
-// all hold exactly what was typed.
+// Returns what then differs from what the rules give, in the field's editor
+// before leaving it, in the field's value and in the state; an empty text when
+// all hold what they must. The number the field showed before is an edit that
+// ends where it began: the whole state stays as it was, a value the field
+// shows rounded kept in full. Any other number is held exactly as typed, by
+// the field and by its state value.
 inline QString typeNumber(QTabWidget *tabs, QDoubleSpinBox *field, const QString &text,
                           Qt::Key leaveWith = Qt::Key_Tab, Entry entry = Entry::Typed)
 {
     const QString typed = field->objectName() + QStringLiteral(" typed ") + text;
+    // An edit open elsewhere ends before the field's own begins.
+    selectField(tabs, field);
+    const double began = field->value();
+    const CalcState before = calc;
     if (entry == Entry::Pasted)
         pasteInto(tabs, field, text);
     else
@@ -217,6 +224,13 @@ inline QString typeNumber(QTabWidget *tabs, QDoubleSpinBox *field, const QString
     const double number = typedNumber(text);
     if (field->value() != number)
         return typed + QStringLiteral(" holds %1").arg(field->value(), 0, 'g', 17);
+    if (number == began) {
+        const QStringList changed = calc.differences(before);
+        if (!changed.isEmpty())
+            return typed + QStringLiteral(" as it showed it changed the state: ") +
+                   changed.join(QLatin1String("; "));
+        return QString();
+    }
     const auto state = stateOfField().value(field->objectName());
     if (state && calc.*state != number)
         return typed + QStringLiteral(" keeps %1 in the state").arg(calc.*state, 0, 'g', 17);
