@@ -12,11 +12,19 @@
 #include "support/widgettest.h"
 #include "window/morvane.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -34,9 +42,8 @@ QTestEventList keysOf(const QString &text, int backspaces = 0)
     return keys;
 }
 
-// A click on the field's ▲ button, as the mouse gives it: pressed and
-// released at the button's middle.
-void clickUpButton(QDoubleSpinBox *field)
+// The middle of the field's ▲ button.
+QPoint upButtonOf(QDoubleSpinBox *field)
 {
     QStyleOptionSpinBox option;
     option.initFrom(field);
@@ -44,9 +51,259 @@ void clickUpButton(QDoubleSpinBox *field)
     option.buttonSymbols = field->buttonSymbols();
     option.frame = field->hasFrame();
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    const QRect up =
-        field->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, field);
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, up.center());
+    return field->style()
+        ->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, field)
+        .center();
+}
+
+// A click on the field's ▲ button, as the mouse gives it: pressed and
+// released at the button's middle.
+void clickUpButton(QDoubleSpinBox *field)
+{
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, upButtonOf(field));
+}
+
+// The ▲ button pressed and held until it has repeated its step, then let go.
+// Returns false when it did not repeat within seconds.
+bool holdUpButton(QDoubleSpinBox *field)
+{
+    const double pressed = field->value();
+    QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, upButtonOf(field));
+    const bool repeated = QTest::qWaitFor([&] { return field->value() >= pressed + 2; }, 5000);
+    QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, upButtonOf(field));
+    return repeated;
+}
+
+// One notch of the mouse wheel over the field, up or (negative) down.
+void turnWheel(QDoubleSpinBox *field, int notches)
+{
+    const QPoint at = field->rect().center();
+    QWheelEvent wheel(at, field->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(field, &wheel);
+}
+
+// Pastes text at the cursor with "Paste" of the field's context menu.
+void pasteFromContextMenu(QDoubleSpinBox *field, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    bool pasted = false;
+    QTimer::singleShot(0, field, [&pasted] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        // The menu's entries are named by their shortcuts, in any language.
+        const QString paste = QLatin1Char('\t') +
+                              QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction *action : menu->actions()) {
+            if (action->text().endsWith(paste) && action->isEnabled()) {
+                action->trigger();
+                pasted = true;
+            }
+        }
+        menu->close();
+    });
+    const QPoint at = field->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &event);
+    QVERIFY2(pasted, "the context menu offered no paste");
+}
+
+// Pastes text at the end of the field's text with the middle button, from
+// the selection.
+void pasteWithMiddleButton(QDoubleSpinBox *field, const QString &text)
+{
+    QApplication::clipboard()->setText(text, QClipboard::Selection);
+    // The text is right-aligned: its end is at the editor's right edge.
+    QLineEdit *editor = field->findChild<QLineEdit *>();
+    QTest::mouseClick(editor, Qt::MiddleButton, Qt::NoModifier,
+                      QPoint(editor->width() - 2, editor->height() / 2));
+}
+
+// Text committed by an input method at the cursor.
+void commitFromInputMethod(QDoubleSpinBox *field, const QString &text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(field, &commit);
+}
+
+// What the chart's area and the other widgets have to paint, painted: the
+// window as the knitter sees it between two keys.
+void paintPending()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// How an edit ends.
+enum class Ending {
+    Tab,
+    Return,
+    AnotherTab, // a click on the tab "О!"
+    CtrlTab,
+    Button,             // a click on a button of the field's tab, which takes the focus
+    ButtonWithoutFocus, // the same button, made to take no focus
+};
+
+const char *endingName(Ending ending)
+{
+    switch (ending) {
+    case Ending::Tab:
+        return "Tab";
+    case Ending::Return:
+        return "Return";
+    case Ending::AnotherTab:
+        return "another tab clicked";
+    case Ending::CtrlTab:
+        return "Ctrl+Tab";
+    case Ending::Button:
+        return "a button clicked";
+    case Ending::ButtonWithoutFocus:
+        return "a button without focus clicked";
+    }
+    return "";
+}
+
+// The tab "О!", which holds no number field.
+constexpr int AboutTabIndex = 4;
+
+void endEdit(QDoubleSpinBox *field, Ending ending, QAbstractButton *button)
+{
+    switch (ending) {
+    case Ending::Tab:
+    case Ending::Return:
+        typing::leave(field, ending == Ending::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        return;
+    case Ending::AnotherTab: {
+        QTabBar *bar = typing::tabsOf(field->window())->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->tabRect(AboutTabIndex).center());
+        return;
+    }
+    case Ending::CtrlTab:
+        QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+        return;
+    case Ending::Button:
+    case Ending::ButtonWithoutFocus:
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+}
+
+// How an edit gets from the number its field holds to the number it ends on,
+// through other numbers on the way.
+enum class Input {
+    Keys,             // the number typed key by key
+    KeysDeleted,      // "10" typed and deleted: the edit ends where it began
+    ArrowKeys,        // two below it pasted, then Up twice
+    PageKeys,         // the number pasted, then PageUp and PageDown
+    Wheel,            // the number pasted, then the wheel turned up and down a notch
+    UpClicked,        // one below it pasted, then ▲ clicked
+    UpHeld,           // the number pasted, ▲ held until it repeats, then Down back
+    ContextMenuPaste, // its first digit typed, the rest pasted from the context menu
+    MiddleClickPaste, // the rest pasted with the middle button
+    InputMethod,      // the rest committed by an input method
+};
+
+const char *inputName(Input input)
+{
+    switch (input) {
+    case Input::Keys:
+        return "keys";
+    case Input::KeysDeleted:
+        return "keys typed and deleted";
+    case Input::ArrowKeys:
+        return "arrow keys";
+    case Input::PageKeys:
+        return "PageUp and PageDown";
+    case Input::Wheel:
+        return "wheel";
+    case Input::UpClicked:
+        return "up button clicked";
+    case Input::UpHeld:
+        return "up button held";
+    case Input::ContextMenuPaste:
+        return "context-menu paste";
+    case Input::MiddleClickPaste:
+        return "middle-click paste";
+    case Input::InputMethod:
+        return "input method";
+    }
+    return "";
+}
+
+// Edits the selected field into `target` (a whole number) with the input
+// given. Between two steps the window paints what they changed, as it does
+// between a knitter's keys; after the last it does not yet.
+void editInto(QTabWidget *tabs, QDoubleSpinBox *field, Input input, const QString &target)
+{
+    const int number = target.toInt();
+    const auto paste = [&](int pasted) {
+        typing::pasteInto(tabs, field, QString::number(pasted));
+        paintPending();
+    };
+    const auto firstDigit = [&] {
+        QTest::keyClicks(field, target.left(1));
+        paintPending();
+    };
+    switch (input) {
+    case Input::Keys:
+        for (int i = 0; i < target.size(); ++i) {
+            if (i > 0)
+                paintPending();
+            QTest::keyClicks(field, target.mid(i, 1));
+        }
+        return;
+    case Input::KeysDeleted:
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_Backspace, Qt::Key_Backspace}) {
+            QTest::keyClick(field, key);
+            paintPending();
+        }
+        return;
+    case Input::ArrowKeys:
+        paste(number - 2);
+        QTest::keyClick(field, Qt::Key_Up);
+        paintPending();
+        QTest::keyClick(field, Qt::Key_Up);
+        return;
+    case Input::PageKeys:
+        paste(number);
+        QTest::keyClick(field, Qt::Key_PageUp);
+        paintPending();
+        QTest::keyClick(field, Qt::Key_PageDown);
+        return;
+    case Input::Wheel:
+        paste(number);
+        turnWheel(field, 1);
+        paintPending();
+        turnWheel(field, -1);
+        return;
+    case Input::UpClicked:
+        paste(number - 1);
+        clickUpButton(field);
+        return;
+    case Input::UpHeld:
+        paste(number);
+        QVERIFY2(holdUpButton(field), "the held up button did not repeat");
+        while (field->value() > number) {
+            paintPending();
+            QTest::keyClick(field, Qt::Key_Down);
+        }
+        return;
+    case Input::ContextMenuPaste:
+        firstDigit();
+        pasteFromContextMenu(field, target.mid(1));
+        return;
+    case Input::MiddleClickPaste:
+        firstDigit();
+        pasteWithMiddleButton(field, target.mid(1));
+        return;
+    case Input::InputMethod:
+        firstDigit();
+        commitFromInputMethod(field, target.mid(1));
+        return;
+    }
 }
 
 // A plan of 110 down to 90 stitches over 30 rows, typed before any gauge.
@@ -69,11 +326,19 @@ private slots:
 
     void editWorksFromTheWindowAsItBegan_data();
     void editWorksFromTheWindowAsItBegan();
+    void everyInputAndEndingGiveWhatTheNumberPastedGives_data();
+    void everyInputAndEndingGiveWhatTheNumberPastedGives();
     void typedSessionGivesWhatPastedGives();
 
 private:
     QDoubleSpinBox *field(const QString &name) const { return typing::fieldOf(window.get(), name); }
     QTabWidget *tabs() const { return typing::tabsOf(window.get()); }
+    // In a fresh window: a plan typed, the edited field's tab shown and
+    // painted, one edit of the field that ends as given; what the window then
+    // holds.
+    template <typename Edit>
+    ObservedWindow afterEdit(const QString &plan, const QString &edited, Edit edit, Ending ending,
+                             const QString &button);
     // Types or pastes each entry of a session into a fresh window and leaves
     // its field with the key given for it; what the window then holds.
     ObservedWindow afterSession(const QStringList &session, const QVector<Qt::Key> &leaveKeys,
@@ -105,16 +370,28 @@ void EditingTest::editWorksFromTheWindowAsItBegan_data()
     QTest::addColumn<int>("upClicks");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("firstLine");
-    QTest::addColumn<int>("leaveWith");
+    QTest::addColumn<int>("ending");
 
-    // Each example is left with Tab and again with Return.
-    const auto example = [](const char *tag, const QString &plan, const char *edited,
+    // Each example is left with Tab and again with Return; one that ends
+    // with its field emptied also by a click on another tab and by Ctrl+Tab.
+    const auto addRows = [](const char *tag, const QString &plan, const char *edited,
                             const QTestEventList &keys, int upClicks, const char *expected,
-                            const QString &firstLine = QString()) {
-        for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return})
-            QTest::addRow("%s (%s)", tag, keyName(key))
+                            const QString &firstLine, std::initializer_list<Ending> endings) {
+        for (const Ending ending : endings)
+            QTest::addRow("%s (%s)", tag, endingName(ending))
                 << plan << QString::fromLatin1(edited) << keys << upClicks
-                << QString::fromLatin1(expected) << firstLine << int(key);
+                << QString::fromLatin1(expected) << firstLine << int(ending);
+    };
+    const auto example = [&addRows](const char *tag, const QString &plan, const char *edited,
+                                    const QTestEventList &keys, int upClicks, const char *expected,
+                                    const QString &firstLine = QString()) {
+        addRows(tag, plan, edited, keys, upClicks, expected, firstLine,
+                {Ending::Tab, Ending::Return});
+    };
+    const auto emptiedExample = [&addRows](const char *tag, const QString &plan, const char *edited,
+                                           const QTestEventList &keys, const char *expected) {
+        addRows(tag, plan, edited, keys, 0, expected, QString(),
+                {Ending::Tab, Ending::Return, Ending::AnotherTab, Ending::CtrlTab});
     };
 
     // The sample typed again as it is keeps the density typed on the shaping
@@ -153,9 +430,12 @@ void EditingTest::editWorksFromTheWindowAsItBegan_data()
             1, "=22; _27=24; _22=120; _23=98.18");
 
     // A field left empty goes back to the number it held when the edit
-    // began.
-    example("end count typed and deleted", gaugePlan, "_23", keysOf("10", 2), 0,
-            "_22=110; _23=90; _24=20");
+    // began, however it is left: hidden with its tab, it goes back before it
+    // loses the focus.
+    emptiedExample("end count typed and deleted", gaugePlan, "_23", keysOf("10", 2),
+                   "_22=110; _23=90; _24=20; _26=40.91");
+    emptiedExample("chart's rows typed and deleted", gaugePlan, "_30", keysOf("12", 2),
+                   "_19=30; _30=30; _31=20");
 
     // Counts typed before there is a gauge keep their counts; their sizes
     // come from them.
@@ -192,10 +472,10 @@ void EditingTest::editWorksFromTheWindowAsItBegan_data()
 
 // State: a plan typed key by key, each field left with Tab (or with Return).
 // Action: one edit of a field: keys typed over what it shows, clicks on its ▲
-// button, and the field left with the same key. Expected: the fields show
-// what the same number set at once gives, and the instructions agree; an edit
-// that ends with the number the field began with leaves the whole window as
-// it was.
+// button, and the field left with the same key (or by another tab, then shown
+// again). Expected: the fields show what the same number set at once gives,
+// and the instructions agree; an edit that ends with the number the field
+// began with leaves the whole window as it was.
 void EditingTest::editWorksFromTheWindowAsItBegan()
 {
     QFETCH(QString, plan);
@@ -204,8 +484,9 @@ void EditingTest::editWorksFromTheWindowAsItBegan()
     QFETCH(int, upClicks);
     QFETCH(QString, expected);
     QFETCH(QString, firstLine);
-    QFETCH(int, leaveWith);
-    const Qt::Key key = Qt::Key(leaveWith);
+    QFETCH(int, ending);
+    // The plan is left with Return where the edit is, with Tab otherwise.
+    const Qt::Key key = Ending(ending) == Ending::Return ? Qt::Key_Return : Qt::Key_Tab;
 
     for (const auto &entry : typing::entries(plan)) {
         const QString problem = typing::typeNumber(tabs(), field(entry.first), entry.second, key);
@@ -227,7 +508,9 @@ void EditingTest::editWorksFromTheWindowAsItBegan()
         // The click opens the edit in the field, as typing does.
         QVERIFY(editedField->hasFocus());
     }
-    typing::leave(editedField, key);
+    endEdit(editedField, Ending(ending), nullptr);
+    // Back on the field's tab, where the knitter looks for the plan.
+    typing::showTabOf(tabs(), editedField);
 
     const QStringList shownOther = typing::shownOtherThan(window.get(), expected);
     QVERIFY2(shownOther.isEmpty(), qPrintable(shownOther.join(QLatin1Char('\n'))));
@@ -240,6 +523,151 @@ void EditingTest::editWorksFromTheWindowAsItBegan()
                                                  .arg(began) +
                                              after.differences(before).join(QLatin1Char('\n'))));
     }
+}
+
+void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives_data()
+{
+    // plan: entries typed key by key, each left with Tab; edited: the field
+    // then edited; input: how the edit gets to target; ending: how it ends;
+    // button: the button of the field's tab that ends it; expected: what the
+    // fields then show.
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("expected");
+
+    const struct
+    {
+        const char *tag;
+        QString plan;
+        const char *edited;
+        const char *start;
+        const char *target;
+        const char *button; // none on the sample tab, whose one button resets it
+        const char *expected;
+    } edits[] = {
+        // Counts given before the gauge keep their counts, whatever the
+        // density was on the way.
+        {"stitch density given after the counts", noGaugePlan, "_27", "0", "22", "radioButton",
+         "_27=22; _22=110; _23=90; _24=20; _25=50; _26=40.91"},
+        // The sample typed again as it is keeps the density typed on the
+        // shaping tab, and the sample tab's outputs stay.
+        {"sample's stitches typed again", typedDensityPlan, "", "22", "22", nullptr,
+         "=22; _27=24; _22=120; _23=98.18"},
+        // The chart's rows typed again on the chart tab leave the chart
+        // following the text, and its every-second-row button as it was.
+        {"chart's rows typed again", QStringLiteral("_3=10; =22; _19=30; _22=110; _23=100"), "_30",
+         "30", "30", "pushButton_5", "_19=30; _30=30; _31=10"},
+    };
+    const Input inputs[] = {Input::Keys,
+                            Input::KeysDeleted,
+                            Input::ArrowKeys,
+                            Input::PageKeys,
+                            Input::Wheel,
+                            Input::UpClicked,
+                            Input::UpHeld,
+                            Input::ContextMenuPaste,
+                            Input::MiddleClickPaste,
+                            Input::InputMethod};
+    const Ending endings[] = {Ending::Tab, Ending::Return, Ending::AnotherTab, Ending::Button,
+                              Ending::ButtonWithoutFocus};
+    for (const auto &edit : edits) {
+        for (const Input input : inputs) {
+            // Typed and deleted, the edit ends on the number it began with.
+            const char *target = input == Input::KeysDeleted ? edit.start : edit.target;
+            const QString expected = input == Input::KeysDeleted
+                                         ? QStringLiteral("%1=%2").arg(edit.edited, edit.start)
+                                         : QString::fromLatin1(edit.expected);
+            for (const Ending ending : endings) {
+                const bool byButton =
+                    ending == Ending::Button || ending == Ending::ButtonWithoutFocus;
+                if (byButton && !edit.button)
+                    continue;
+                QTest::addRow("%s, %s, %s", edit.tag, inputName(input), endingName(ending))
+                    << edit.plan << QString::fromLatin1(edit.edited) << int(input)
+                    << QString::fromLatin1(target) << int(ending)
+                    << QString::fromLatin1(edit.button) << expected;
+            }
+        }
+    }
+}
+
+// State: a plan typed key by key, the edited field's tab shown and painted.
+// Action: one edit of a field by one kind of input, through other numbers,
+// ended in one way. Expected: the whole window (the calculation state and
+// mode strings, every field, label, pane and button, checkable or not) holds
+// what it holds after the same number pasted at once and the edit ended the
+// same way.
+void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives()
+{
+    QFETCH(QString, plan);
+    QFETCH(QString, edited);
+    QFETCH(int, input);
+    QFETCH(QString, target);
+    QFETCH(int, ending);
+    QFETCH(QString, button);
+    QFETCH(QString, expected);
+
+    if (Input(input) == Input::MiddleClickPaste && !QApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste with the middle button; the run on an "
+              "X display (tst_editing_x11) has one");
+
+    const ObservedWindow pasted = afterEdit(
+        plan, edited, [&](QDoubleSpinBox *field) { typing::pasteInto(tabs(), field, target); },
+        Ending(ending), button);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList pastedOther = typing::shownOtherThan(window.get(), expected);
+    QVERIFY2(pastedOther.isEmpty(),
+             qPrintable(QStringLiteral("pasted: ") + pastedOther.join(QLatin1String("; "))));
+
+    const ObservedWindow edit = afterEdit(
+        plan, edited, [&](QDoubleSpinBox *field) { editInto(tabs(), field, Input(input), target); },
+        Ending(ending), button);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList shownOther = typing::shownOtherThan(window.get(), expected);
+    QVERIFY2(shownOther.isEmpty(), qPrintable(shownOther.join(QLatin1String("; "))));
+    QVERIFY2(
+        edit == pasted,
+        qPrintable(edit.differences(pasted, QStringLiteral("pasted")).join(QLatin1Char('\n'))));
+}
+
+template <typename Edit>
+ObservedWindow EditingTest::afterEdit(const QString &plan, const QString &edited, Edit edit,
+                                      Ending ending, const QString &button)
+{
+    init();
+    if (QTest::currentTestFailed())
+        return {};
+    for (const auto &entry : typing::entries(plan)) {
+        const QString problem = typing::typeNumber(tabs(), field(entry.first), entry.second);
+        if (!problem.isEmpty()) {
+            QTest::qFail(qPrintable(problem), __FILE__, __LINE__);
+            return {};
+        }
+    }
+    QDoubleSpinBox *editedField = field(QStringLiteral("doubleSpinBox") + edited);
+    auto *endingButton = window->findChild<QAbstractButton *>(button);
+    if (!endingButton && !button.isEmpty())
+        qFatal("no button %s", qPrintable(button));
+    if (ending == Ending::ButtonWithoutFocus)
+        endingButton->setFocusPolicy(Qt::NoFocus);
+    typing::selectField(tabs(), editedField);
+    paintPending();
+    edit(editedField);
+    if (QTest::currentTestFailed())
+        return {};
+    endEdit(editedField, ending, endingButton);
+    ObservedWindow now = ObservedWindow::of(window.get());
+    // A button that takes no focus leaves the field with its text as the
+    // input left it: "22" typed, "22.00" stepped to.
+    if (ending == Ending::ButtonWithoutFocus)
+        now.shown.remove(editedField->objectName() + QLatin1String(" text"));
+    return now;
 }
 
 ObservedWindow EditingTest::afterSession(const QStringList &session,

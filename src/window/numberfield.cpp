@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QValidator>
 
@@ -177,8 +178,10 @@ bool OneChangePerEdit::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::FocusOut:
-        // A context menu of the field takes the focus and gives it back.
-        if (field == m_edited &&
+        // A context menu of the field takes the focus and gives it back; where
+        // the platform makes the menu a window of its own, the focus goes with
+        // the active window.
+        if (field == m_edited && field != m_menuOpenIn &&
             static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
             finishEdit();
         return false;
@@ -198,6 +201,8 @@ bool OneChangePerEdit::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Timer && m_edited && m_edited != field)
         return false;
     const Input input(*this, field);
+    const QScopedValueRollback<QDoubleSpinBox *> menu(
+        m_menuOpenIn, event->type() == QEvent::ContextMenu ? field : m_menuOpenIn);
     if (event->type() == QEvent::KeyPress && isReturn(event)) {
         confirm(field, event);
         return true;

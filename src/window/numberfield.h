@@ -81,6 +81,8 @@ private:
     // it held before them; null outside such input.
     QDoubleSpinBox *m_input = nullptr;
     double m_inputStartValue = 0;
+    // The field whose context menu is open, while it is; null otherwise.
+    QDoubleSpinBox *m_menuOpenIn = nullptr;
     // The change of the edited field that the input made is being worked
     // out: the fields its slots set belong to it.
     bool m_changing = false;

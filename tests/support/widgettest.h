@@ -1,7 +1,8 @@
 #pragma once
 
 // Support for the tests that build the real window:
-// - the tests always run offscreen, never on a real display;
+// - the tests run offscreen, never on the developer's display (a run on an X
+//   display of its own, Xvfb, says so);
 // - a warning "connectSlotsByName: No matching signal" fails the running test,
 //   since it means a slot lost its widget after a rename;
 // - a modal dialog that nobody expected fails the running test and is closed,
@@ -81,9 +82,12 @@ private:
     int m_seen = 0;
 };
 
+// Offscreen, unless the run is on an X display of its own (tools/onxvfb.sh),
+// never on the developer's.
 inline void prepareEnvironment()
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariable("LOVERTA_TEST_DISPLAY") != QLatin1String("xvfb"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 inline void install()
