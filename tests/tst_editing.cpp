@@ -144,6 +144,7 @@ enum class Ending {
     CtrlTab,
     Button,             // a click on a button of the field's tab, which takes the focus
     ButtonWithoutFocus, // the same button, made to take no focus
+    NumberSetFromCode,  // into another field
 };
 
 const char *endingName(Ending ending)
@@ -161,6 +162,8 @@ const char *endingName(Ending ending)
         return "a button clicked";
     case Ending::ButtonWithoutFocus:
         return "a button without focus clicked";
+    case Ending::NumberSetFromCode:
+        return "a number set from code";
     }
     return "";
 }
@@ -168,7 +171,18 @@ const char *endingName(Ending ending)
 // The tab "О!", which holds no number field.
 constexpr int AboutTabIndex = 4;
 
-void endEdit(QDoubleSpinBox *field, Ending ending, QAbstractButton *button)
+// The button of the window that ends an edit.
+QAbstractButton *buttonOf(const QWidget *window, const QString &name)
+{
+    auto *button = window->findChild<QAbstractButton *>(name);
+    if (!button)
+        qFatal("no button %s", qPrintable(name));
+    return button;
+}
+
+// Ends the edit of a field; `by` names the button clicked, or the entry
+// ("_19=40") set from code.
+void endEdit(QDoubleSpinBox *field, Ending ending, const QString &by = QString())
 {
     switch (ending) {
     case Ending::Tab:
@@ -186,8 +200,13 @@ void endEdit(QDoubleSpinBox *field, Ending ending, QAbstractButton *button)
         return;
     case Ending::Button:
     case Ending::ButtonWithoutFocus:
-        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(field->window(), by), Qt::LeftButton);
         return;
+    case Ending::NumberSetFromCode: {
+        const auto entry = typing::entries(by).constFirst();
+        typing::fieldOf(field->window(), entry.first)->setValue(typing::typedNumber(entry.second));
+        return;
+    }
     }
 }
 
@@ -338,7 +357,7 @@ private:
     // holds.
     template <typename Edit>
     ObservedWindow afterEdit(const QString &plan, const QString &edited, Edit edit, Ending ending,
-                             const QString &button);
+                             const QString &endedBy);
     // Types or pastes each entry of a session into a fresh window and leaves
     // its field with the key given for it; what the window then holds.
     ObservedWindow afterSession(const QStringList &session, const QVector<Qt::Key> &leaveKeys,
@@ -508,7 +527,7 @@ void EditingTest::editWorksFromTheWindowAsItBegan()
         // The click opens the edit in the field, as typing does.
         QVERIFY(editedField->hasFocus());
     }
-    endEdit(editedField, Ending(ending), nullptr);
+    endEdit(editedField, Ending(ending));
     // Back on the field's tab, where the knitter looks for the plan.
     typing::showTabOf(tabs(), editedField);
 
@@ -529,14 +548,14 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives_data()
 {
     // plan: entries typed key by key, each left with Tab; edited: the field
     // then edited; input: how the edit gets to target; ending: how it ends;
-    // button: the button of the field's tab that ends it; expected: what the
-    // fields then show.
+    // endedBy: the button of the field's tab that ends it, or the entry set
+    // from code; expected: what the fields then show.
     QTest::addColumn<QString>("plan");
     QTest::addColumn<QString>("edited");
     QTest::addColumn<int>("input");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("ending");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("endedBy");
     QTest::addColumn<QString>("expected");
 
     const struct
@@ -546,21 +565,22 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives_data()
         const char *edited;
         const char *start;
         const char *target;
-        const char *button; // none on the sample tab, whose one button resets it
+        const char *button;      // none on the sample tab, whose one button resets it
+        const char *setFromCode; // an entry that leaves `expected` as it is
         const char *expected;
     } edits[] = {
         // Counts given before the gauge keep their counts, whatever the
         // density was on the way.
         {"stitch density given after the counts", noGaugePlan, "_27", "0", "22", "radioButton",
-         "_27=22; _22=110; _23=90; _24=20; _25=50; _26=40.91"},
+         "_19=40", "_27=22; _22=110; _23=90; _24=20; _25=50; _26=40.91"},
         // The sample typed again as it is keeps the density typed on the
         // shaping tab, and the sample tab's outputs stay.
-        {"sample's stitches typed again", typedDensityPlan, "", "22", "22", nullptr,
+        {"sample's stitches typed again", typedDensityPlan, "", "22", "22", nullptr, "_7=20",
          "=22; _27=24; _22=120; _23=98.18"},
         // The chart's rows typed again on the chart tab leave the chart
         // following the text, and its every-second-row button as it was.
         {"chart's rows typed again", QStringLiteral("_3=10; =22; _19=30; _22=110; _23=100"), "_30",
-         "30", "30", "pushButton_5", "_19=30; _30=30; _31=10"},
+         "30", "30", "pushButton_5", "_31=12", "_19=30; _30=30"},
     };
     const Input inputs[] = {Input::Keys,
                             Input::KeysDeleted,
@@ -572,8 +592,12 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives_data()
                             Input::ContextMenuPaste,
                             Input::MiddleClickPaste,
                             Input::InputMethod};
-    const Ending endings[] = {Ending::Tab, Ending::Return, Ending::AnotherTab, Ending::Button,
-                              Ending::ButtonWithoutFocus};
+    const Ending endings[] = {Ending::Tab,
+                              Ending::Return,
+                              Ending::AnotherTab,
+                              Ending::Button,
+                              Ending::ButtonWithoutFocus,
+                              Ending::NumberSetFromCode};
     for (const auto &edit : edits) {
         for (const Input input : inputs) {
             // Typed and deleted, the edit ends on the number it began with.
@@ -586,10 +610,13 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives_data()
                     ending == Ending::Button || ending == Ending::ButtonWithoutFocus;
                 if (byButton && !edit.button)
                     continue;
+                const char *endedBy = byButton                              ? edit.button
+                                      : ending == Ending::NumberSetFromCode ? edit.setFromCode
+                                                                            : "";
                 QTest::addRow("%s, %s, %s", edit.tag, inputName(input), endingName(ending))
                     << edit.plan << QString::fromLatin1(edit.edited) << int(input)
-                    << QString::fromLatin1(target) << int(ending)
-                    << QString::fromLatin1(edit.button) << expected;
+                    << QString::fromLatin1(target) << int(ending) << QString::fromLatin1(endedBy)
+                    << expected;
             }
         }
     }
@@ -608,7 +635,7 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives()
     QFETCH(int, input);
     QFETCH(QString, target);
     QFETCH(int, ending);
-    QFETCH(QString, button);
+    QFETCH(QString, endedBy);
     QFETCH(QString, expected);
 
     if (Input(input) == Input::MiddleClickPaste && !QApplication::clipboard()->supportsSelection())
@@ -617,7 +644,7 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives()
 
     const ObservedWindow pasted = afterEdit(
         plan, edited, [&](QDoubleSpinBox *field) { typing::pasteInto(tabs(), field, target); },
-        Ending(ending), button);
+        Ending(ending), endedBy);
     if (QTest::currentTestFailed())
         return;
     const QStringList pastedOther = typing::shownOtherThan(window.get(), expected);
@@ -626,7 +653,7 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives()
 
     const ObservedWindow edit = afterEdit(
         plan, edited, [&](QDoubleSpinBox *field) { editInto(tabs(), field, Input(input), target); },
-        Ending(ending), button);
+        Ending(ending), endedBy);
     if (QTest::currentTestFailed())
         return;
     const QStringList shownOther = typing::shownOtherThan(window.get(), expected);
@@ -638,7 +665,7 @@ void EditingTest::everyInputAndEndingGiveWhatTheNumberPastedGives()
 
 template <typename Edit>
 ObservedWindow EditingTest::afterEdit(const QString &plan, const QString &edited, Edit edit,
-                                      Ending ending, const QString &button)
+                                      Ending ending, const QString &endedBy)
 {
     init();
     if (QTest::currentTestFailed())
@@ -651,21 +678,19 @@ ObservedWindow EditingTest::afterEdit(const QString &plan, const QString &edited
         }
     }
     QDoubleSpinBox *editedField = field(QStringLiteral("doubleSpinBox") + edited);
-    auto *endingButton = window->findChild<QAbstractButton *>(button);
-    if (!endingButton && !button.isEmpty())
-        qFatal("no button %s", qPrintable(button));
     if (ending == Ending::ButtonWithoutFocus)
-        endingButton->setFocusPolicy(Qt::NoFocus);
+        buttonOf(window.get(), endedBy)->setFocusPolicy(Qt::NoFocus);
     typing::selectField(tabs(), editedField);
     paintPending();
     edit(editedField);
     if (QTest::currentTestFailed())
         return {};
-    endEdit(editedField, ending, endingButton);
+    endEdit(editedField, ending, endedBy);
     ObservedWindow now = ObservedWindow::of(window.get());
-    // A button that takes no focus leaves the field with its text as the
-    // input left it: "22" typed, "22.00" stepped to.
-    if (ending == Ending::ButtonWithoutFocus)
+    // A button that takes no focus, or a number set elsewhere, leaves the
+    // field with its text as the input left it: "22" typed, "22.00" stepped
+    // to.
+    if (ending == Ending::ButtonWithoutFocus || ending == Ending::NumberSetFromCode)
         now.shown.remove(editedField->objectName() + QLatin1String(" text"));
     return now;
 }
