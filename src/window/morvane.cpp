@@ -38,13 +38,6 @@ constexpr Update push(QDoubleSpinBox *Ui_Morvane::*field, double CalcState::*val
     return {nullptr, field, value};
 }
 
-// The value setValue would give a field: rounded to its decimals as the field
-// rounds it, not yet bounded to its range.
-double roundedToField(const QDoubleSpinBox *field, double value)
-{
-    return QString::number(value, 'f', field->decimals()).toDouble();
-}
-
 // Sets a number field from code. setValue rewrites the field's text even when
 // its value stays, which would undo what the knitter is typing there under the
 // cursor; so a value that the field already shows, once rounded and bounded to

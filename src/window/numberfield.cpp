@@ -69,7 +69,7 @@ void setQuietly(QDoubleSpinBox *field, double value)
 // its text is left as it is.
 void takeShownNumber(QDoubleSpinBox *field)
 {
-    const double shown = QString::number(field->value(), 'f', field->decimals()).toDouble();
+    const double shown = roundedToField(field, field->value());
     if (shown != field->value())
         setQuietly(field, shown);
 }
@@ -306,6 +306,11 @@ void setUpNumberField(QDoubleSpinBox *field, OneChangePerEdit &edits)
 void setUpNumberField(QDoubleSpinBox *field)
 {
     setUpNumberField(field, *new OneChangePerEdit(nullptr, field));
+}
+
+double roundedToField(const QDoubleSpinBox *field, double value)
+{
+    return QString::number(value, 'f', field->decimals()).toDouble();
 }
 
 std::optional<QString> withDecimalMark(QString text, QChar decimalMark, QChar groupSeparator)

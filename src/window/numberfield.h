@@ -104,6 +104,10 @@ void setUpNumberField(QDoubleSpinBox *field, OneChangePerEdit &edits);
 // field's own value goes back to where its edit began.
 void setUpNumberField(QDoubleSpinBox *field);
 
+// The value setValue would give a field: rounded to its decimals as the field
+// rounds it, not yet bounded to its range.
+double roundedToField(const QDoubleSpinBox *field, double value);
+
 // The text without the blanks around it and with every "," and "." turned into
 // decimalMark; nothing when the text holds a blank or groupSeparator inside,
 // which a number field must not read as a thousands separator.

@@ -37,7 +37,8 @@ struct WindowParts
 // The window at one moment, as far as a change of a number can alter it: the
 // calculation state and the mode strings, every number field's value, every
 // label's text (the output fields' among them), the result panes' texts and
-// every button's checkable and checked state. The chart is drawn from the calculation state.
+// every button's checkable and checked state. The chart is drawn from the
+// calculation state.
 class WindowSnapshot
 {
 public:

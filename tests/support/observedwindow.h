@@ -3,8 +3,8 @@
 // Everything the window holds and shows at one moment: the calculation state
 // with its three mode strings, the value and the text of every number field,
 // the text of every label (the output fields among them) and result pane, and
-// whether each button is checkable and checked. Two moments compare with ==, and differences() says
-// what changed between them.
+// whether each button is checkable and checked. Two moments compare with ==,
+// and differences() says what changed between them.
 
 #include "core/calcstate.h"
 
